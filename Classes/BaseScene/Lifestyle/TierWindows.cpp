@@ -1,0 +1,96 @@
+// The five lifestyle windows, and buying their 75 entries, once each.
+
+#include "Classes/BaseScene/BaseScene.h"
+
+using namespace engine;
+
+namespace {
+
+struct Tier {
+  std::string_view pictureStem;
+  std::string (*title)(int slot);
+  LeftPanelTag backTag;
+};
+
+constexpr std::array<Tier, Config::kTiers> kTiers{{
+    {"Image/earth_life/earthlife", Config::getEarthTitle, LeftPanelTag::CloseEarth},
+    {"Image/bronze_life/bronze", Config::getBronzeTitle, LeftPanelTag::CloseBronze},
+    {"Image/silver_life/silver", Config::getSilverTitle, LeftPanelTag::CloseSilver},
+    {"Image/gold_life/gold", Config::getGoldTitle, LeftPanelTag::CloseGold},
+    {"Image/platinum_life/platinum", Config::getPlatinumTitle, LeftPanelTag::ClosePlatinum},
+}};
+
+// What an entry's tag says. Entries come in threes, through all the tiers.
+struct Entry {
+  enum Kind { House, Item, Treasure };
+
+  int tag;
+
+  int tier() const { return tag / Config::kEntriesPerTier; }
+  int slot() const { return tag % Config::kEntriesPerTier; }
+  Kind kind() const { return static_cast<Kind>(tag % 3); }
+  // The number of its group of three, which is also that of the house and of the treasure.
+  int group() const { return tag / 3; }
+
+  Amount price() const {
+    return kind() == Treasure ? Config::getTreasureMoney(group())
+                              : Config::getLifeStyleMoney(2 * group() + kind());
+  }
+  // A treasure adds nothing itself: it raises the later gains of its business.
+  Amount gain() const {
+    return kind() == Treasure ? 0 : Config::getLifeStyleGainMoney(2 * group() + kind());
+  }
+  std::string pictureStem() const {
+    return fmt::format("{}{}", kTiers.at(tier()).pictureStem, slot() + 1);
+  }
+};
+
+}  // namespace
+
+Node* BaseScene::addTierWindow(int tier) {
+  const ListWindow::Shape shape{kLeftSide, Config::kEntriesPerTier,
+                                static_cast<int>(kTiers.at(tier).backTag)};
+  ListWindow* window =
+      contentLayer->add(std::make_shared<ListWindow>(shape, bind(&BaseScene::specUpLeftClicked),
+                                                     bind(&BaseScene::leftButtonClicked)),
+                        z::windows);
+
+  for (int slot = 0; slot < Config::kEntriesPerTier; ++slot) {
+    const Entry entry{tier * Config::kEntriesPerTier + slot};
+    const ListWindow::Row row = window->addRow(
+        entry.tag,
+        {.pictures = unchangingPictures("Image/item.png"), .title = kTiers.at(tier).title(slot)});
+    lifeButtons.at(entry.tag) = row.button;
+    row.price->setText(getUpgradeMoney(entry.price()));
+    row.gain->setText(entry.kind() == Entry::Treasure ? Config::treasureGainTitle.at(entry.group())
+                                                      : getGainMoney(entry.gain()));
+    if (Config::getLifePurchase(tier, slot)) {
+      markOwned(entry.tag);
+    } else {
+      row.button->setPictures(buttonPictures(entry.pictureStem()));
+    }
+  }
+  return window;
+}
+
+// The disabled button is all that keeps an entry from being bought twice.
+void BaseScene::markOwned(int tag) {
+  lifeButtons.at(tag)->setNormalPicture(
+      SpriteFrame::whole(Entry{tag}.pictureStem() + "_disabled.png"));
+  lifeButtons.at(tag)->setEnabled(false);
+}
+
+void BaseScene::leftButtonClicked(const Node& sender, TouchPhase phase) {
+  const Entry entry{tagOf(sender)};
+  if (phase != TouchPhase::Ended || entry.tag < 0 || entry.tag >= std::ssize(lifeButtons)) return;
+  if (!tryToPay(entry.price())) return;
+
+  Config::setLifePurchase(entry.tier(), entry.slot());
+  Config::raisePay(entry.gain());
+  markOwned(entry.tag);
+  if (entry.kind() == Entry::House) houseUpgrade(entry.group());
+  if (entry.kind() == Entry::Treasure) setTreasure(entry.group());
+  jobButtonUnLock(entry.tag);
+  // The ownership is stored already. With the totals, the whole purchase is one transaction.
+  Config::saveGameInfo();
+}

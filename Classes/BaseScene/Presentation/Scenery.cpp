@@ -1,0 +1,69 @@
+// The sky, the house and the ground.
+
+#include "Classes/BaseScene/BaseScene.h"
+#include "Classes/Config/Keys.h"
+#include "engine/Engine.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr std::string_view kDefaultHouse = "Image/default_house.png";
+constexpr std::array<std::string_view, Config::kTiers> kGrounds{
+    "Image/bottom_earth.png", "Image/bottom_bronze.png", "Image/bottom_silver.png",
+    "Image/bottom_gold.png", "Image/bottom_platinum.png"};
+
+}  // namespace
+
+void BaseScene::addScenery() {
+  contentLayer->add(Sprite::create("Image/game_bg.png", kScreenCentre), z::background);
+  incomingHouseSprite = contentLayer->add(Sprite::create(kDefaultHouse, kAboveScreen), z::houses);
+  houseSprite = contentLayer->add(Sprite::create(kDefaultHouse, kScreenCentre), z::houses);
+  groundSprite =
+      contentLayer->add(Sprite::create("Image/default_bottom.png", {640, 105.984}), z::ground);
+  setHouse();
+  setBottom();
+}
+
+void BaseScene::setHouse() {
+  // The house's number, counted from 1; 0 before any is bought.
+  const int number = settings().getInt(keys::currentHouse, 0);
+  if (number < 0 || number > Config::kHouses) return;
+  const Sprite houseTempSprite(number == 0 ? kDefaultHouse : Config::houseFilePath.at(number - 1));
+  const Texture* houseTexture = houseTempSprite.texture();
+  houseSprite->setTexture(houseTexture);
+  // The house that is likely to come next.
+  textures().load(Config::houseFilePath.at(number));
+}
+
+void BaseScene::houseUpgrade(int house) {
+  settings().setInt(keys::currentHouse, house + 1);
+  const Sprite nextHouseTempSprite(Config::houseFilePath.at(house));
+  const Texture* nextHouseTexture = nextHouseTempSprite.texture();
+  incomingHouseSprite->setTexture(nextHouseTexture);
+
+  const Action settle = call([this] { setHousePosition(); });
+  houseSprite->run(sequence(moveTo(1, kBelowScreen), settle));
+  incomingHouseSprite->run(sequence(moveTo(1, kScreenCentre), settle));
+}
+
+void BaseScene::setHousePosition() {
+  setHouse();
+  houseSprite->setPosition(kScreenCentre);
+  incomingHouseSprite->setPosition(kAboveScreen);
+}
+
+void BaseScene::setBottom() {
+  const int tier = Config::getGroundTier();
+  if (tier < 0 || tier >= Config::kTiers) return;
+  const Sprite groundTempSprite(kGrounds.at(tier));
+  const Texture* groundTexture = groundTempSprite.texture();
+  groundSprite->setTexture(groundTexture);
+  lifeTierButtons.at(tier)->setEnabled(true);
+}
+
+void BaseScene::bottomUpgrade(int tier) {
+  if (Config::getGroundTier() >= tier) return;
+  settings().setInt(keys::currentBottom, tier);
+  setBottom();
+}

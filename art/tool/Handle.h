@@ -1,0 +1,27 @@
+// Smart pointers for the handles of the C libraries that the tool draws and writes with.
+#pragma once
+
+#include <glib.h>
+
+#include <memory>
+#include <stdexcept>
+
+namespace art {
+
+template <auto release>
+struct Releaser {
+  void operator()(auto* handle) const { release(handle); }
+};
+
+template <typename T, auto release>
+using Handle = std::unique_ptr<T, Releaser<release>>;
+
+// Calls a GLib-style function that reports through a GError, and throws what it reports.
+template <typename Call>
+void orThrow(Call call) {
+  GError* reported = nullptr;
+  call(&reported);
+  if (const Handle<GError, g_error_free> error{reported}) throw std::runtime_error(error->message);
+}
+
+}  // namespace art

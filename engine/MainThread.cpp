@@ -1,0 +1,37 @@
+#include "engine/MainThread.h"
+
+#include <mutex>
+#include <vector>
+
+namespace engine::mainThread {
+namespace {
+
+thread_local bool isMainThread = false;
+std::mutex queueMutex;
+std::vector<std::function<void()>> queue;
+
+}  // namespace
+
+void run(std::function<void()> task) {
+  if (isMainThread) {
+    task();
+    return;
+  }
+  const std::scoped_lock lock(queueMutex);
+  queue.push_back(std::move(task));
+}
+
+void claim() { isMainThread = true; }
+
+void serve() {
+  std::vector<std::function<void()>> tasks;
+  {
+    const std::scoped_lock lock(queueMutex);
+    tasks.swap(queue);
+  }
+  for (const auto& task : tasks) task();
+}
+
+void release() { isMainThread = false; }
+
+}  // namespace engine::mainThread

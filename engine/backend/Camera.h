@@ -1,0 +1,29 @@
+// Paints frames into memory, with no display: for screenshots and tests.
+#pragma once
+
+#include <memory>
+
+#include "engine/DrawList.h"
+#include "engine/backend/Bitmap.h"
+
+namespace engine::backend {
+
+// Must not outlive the textures that it has drawn.
+class Camera {
+ public:
+  Camera();
+  ~Camera();
+
+  const Bitmap& shoot(Frame frame);
+  // How many frames differed from the one before, and so had to be painted.
+  int framesPainted() const { return framesPainted_; }
+
+ private:
+  struct Parts;
+
+  Bitmap film_;
+  std::unique_ptr<Parts> parts_;
+  int framesPainted_ = 0;
+};
+
+}  // namespace engine::backend

@@ -1,0 +1,187 @@
+#include "engine/backend/Painter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace engine::backend {
+namespace {
+
+int rounded(double value) { return static_cast<int>(std::floor(value + 0.5)); }
+
+SDL_Rect wholePixels(const Rect& rect) {
+  return {rounded(rect.x), rounded(rect.y), rounded(rect.width), rounded(rect.height)};
+}
+
+// From the screen's y up to the canvas's y down.
+SDL_Rect onCanvas(const Rect& rect) {
+  return wholePixels({rect.x, kScreen.height - rect.y - rect.height, rect.width, rect.height});
+}
+
+Uint8 byteOf(double fraction) { return static_cast<Uint8>(rounded(fraction * 255)); }
+
+SDL_Vertex vertexOf(const Patch::Corner& corner, SDL_Color tint) {
+  const auto point = [](double x, double y) {
+    return SDL_FPoint{static_cast<float>(x), static_cast<float>(y)};
+  };
+  return {point(rounded(corner.onScreen.x), rounded(kScreen.height - corner.onScreen.y)), tint,
+          point(std::clamp(corner.inScene.x / kScreen.width, 0.0, 1.0),
+                std::clamp(1 - corner.inScene.y / kScreen.height, 0.0, 1.0))};
+}
+
+std::vector<SDL_Vertex> trianglesOf(const Patch& patch, SDL_Color tint) {
+  std::vector<SDL_Vertex> vertices;
+  for (std::size_t i = 2; i < patch.corners.size(); ++i) {
+    for (const std::size_t corner : {std::size_t{0}, i - 1, i}) {
+      vertices.push_back(vertexOf(patch.corners[corner], tint));
+    }
+  }
+  return vertices;
+}
+
+// A rectangle that is neither turned nor mirrored.
+bool isUpright(const Patch& patch) {
+  if (patch.corners.size() != 4) return false;
+  const Vec2 low = patch.corners[0].onScreen;
+  const Vec2 high = patch.corners[2].onScreen;
+  return low.x <= high.x && low.y <= high.y && patch.corners[1].onScreen == Vec2{high.x, low.y} &&
+         patch.corners[3].onScreen == Vec2{low.x, high.y};
+}
+
+// Rounds the edges rather than the size, so that neighbouring patches leave no gap.
+SDL_Rect spanning(Vec2 low, Vec2 high) {
+  const int left = rounded(low.x);
+  const int top = rounded(kScreen.height - high.y);
+  return {left, top, rounded(high.x) - left, rounded(kScreen.height - low.y) - top};
+}
+
+}  // namespace
+
+Painter::Painter(SDL_Renderer* renderer)
+    : renderer_(renderer), images_(renderer), canvas_(createCanvas()) {}
+
+TextureHandle Painter::createCanvas() const {
+  return TextureHandle(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888,
+                                         SDL_TEXTUREACCESS_TARGET, rounded(kScreen.width),
+                                         rounded(kScreen.height)));
+}
+
+bool Painter::paint(Frame frame) {
+  if (frame == painted_) return false;
+  if (frame.collage) {
+    paintTransition(frame, *frame.collage);
+  } else {
+    outgoing_.reset();
+    incoming_.reset();
+    paintScene(canvas_.get(), frame.scene, frame.clearColor);
+  }
+  painted_ = std::move(frame);
+  images_.trim();
+  return true;
+}
+
+void Painter::copyToOutput() {
+  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_SetTextureScaleMode(canvas_.get(), SDL_ScaleModeLinear);
+  SDL_RenderCopy(renderer_, canvas_.get(), nullptr, nullptr);
+}
+
+void Painter::startOver() {
+  images_.clear();
+  canvas_ = createCanvas();
+  outgoing_.reset();
+  incoming_.reset();
+  painted_.reset();
+}
+
+void Painter::clear(SDL_Texture* canvas, Color color) {
+  SDL_SetRenderTarget(renderer_, canvas);
+  SDL_SetRenderDrawColor(renderer_, color.red, color.green, color.blue, SDL_ALPHA_OPAQUE);
+  SDL_RenderClear(renderer_);
+}
+
+void Painter::paintScene(SDL_Texture* canvas, const DrawList& list, Color clearColor) {
+  clear(canvas, clearColor);
+  for (const DrawCommand& command : list) {
+    const SDL_Rect clip = onCanvas(command.clip);
+    SDL_RenderSetClipRect(renderer_, &clip);
+    std::visit([&](const auto& look) { draw(look, command); }, command.look);
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void Painter::paintTransition(const Frame& frame, const Collage& collage) {
+  const auto refresh = [&](TextureHandle& canvas, DrawList Frame::*list) {
+    if (canvas && painted_ && (*painted_).*list == frame.*list) return;
+    if (!canvas) canvas = createCanvas();
+    paintScene(canvas.get(), frame.*list, frame.clearColor);
+  };
+  refresh(outgoing_, &Frame::outgoing);
+  refresh(incoming_, &Frame::scene);
+  clear(canvas_.get(), collage.backdrop);
+  for (const Patch& patch : collage.patches) draw(patch);
+}
+
+void Painter::draw(const SpriteFrame& frame, const DrawCommand& command) {
+  const Image& image = images_.of(frame.texture);
+  copy(image, image.placeholder ? Rect::of(image.size) : frame.rect, Rect::of(command.size),
+       command);
+}
+
+void Painter::draw(const std::shared_ptr<const TextBlock>& text, const DrawCommand& command) {
+  const Image& image = images_.of(text);
+  const Rect area{image.offset.x, command.size.height - image.offset.y - image.size.height,
+                  image.size.width, image.size.height};
+  copy(image, Rect::of(image.size), area, command);
+}
+
+void Painter::draw(Color color, const DrawCommand& command) {
+  const SDL_Rect area = onCanvas(command.transform.bounds(Rect::of(command.size)));
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer_, color.red, color.green, color.blue, command.opacity);
+  SDL_RenderFillRect(renderer_, &area);
+}
+
+void Painter::draw(const Patch& patch) {
+  const Uint8 light = byteOf(patch.brightness);
+  const SDL_Color tint{light, light, light, byteOf(patch.opacity)};
+  SDL_Texture* const scene =
+      (patch.source == Patch::Source::Outgoing ? outgoing_ : incoming_).get();
+  SDL_SetTextureBlendMode(scene, patch.opacity < 1 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+  SDL_SetTextureColorMod(scene, light, light, light);
+  SDL_SetTextureAlphaMod(scene, tint.a);
+
+  if (isUpright(patch)) {
+    const SDL_Rect from = spanning(patch.corners[0].inScene, patch.corners[2].inScene);
+    const SDL_Rect to = spanning(patch.corners[0].onScreen, patch.corners[2].onScreen);
+    if (SDL_RectEmpty(&from) == 0 && SDL_RectEmpty(&to) == 0)
+      SDL_RenderCopy(renderer_, scene, &from, &to);
+    return;
+  }
+  const std::vector<SDL_Vertex> triangles = trianglesOf(patch, tint);
+  SDL_RenderGeometry(renderer_, scene, triangles.data(), static_cast<int>(triangles.size()),
+                     nullptr, 0);
+}
+
+// `area` is in the node's own space.
+void Painter::copy(const Image& image, const Rect& source, const Rect& area,
+                   const DrawCommand& command) {
+  SDL_Texture* const texture = image.texture.get();
+  const bool solid = image.opaque && command.opacity == SDL_ALPHA_OPAQUE;
+  const Vec2 xAxis = command.transform.xAxis;
+  const Vec2 yAxis = command.transform.yAxis;
+  const double degrees = -std::atan2(xAxis.y, xAxis.x) * 180 / std::numbers::pi;
+  SDL_SetTextureBlendMode(texture,
+                          solid && degrees == 0 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetTextureAlphaMod(texture, command.opacity);
+
+  const Size size{area.width * std::hypot(xAxis.x, xAxis.y),
+                  area.height * std::hypot(yAxis.x, yAxis.y)};
+  const Vec2 corner = command.transform.apply(area.centre()) - size.centre();
+  const SDL_Rect from = wholePixels(source);
+  const SDL_Rect to = onCanvas({corner.x, corner.y, size.width, size.height});
+  if (SDL_RectEmpty(&from) != 0 || SDL_RectEmpty(&to) != 0) return;
+  SDL_RenderCopyEx(renderer_, texture, &from, &to, degrees, nullptr, SDL_FLIP_NONE);
+}
+
+}  // namespace engine::backend

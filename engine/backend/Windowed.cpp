@@ -1,0 +1,47 @@
+#include "engine/backend/Windowed.h"
+
+#include <stdexcept>
+
+#include "engine/Log.h"
+#include "engine/backend/Mixer.h"
+#include "engine/backend/SqliteFile.h"
+#include "engine/backend/Window.h"
+
+namespace engine::backend {
+
+namespace {
+
+Platform windowedPlatform(const Locations& locations, Host& host) {
+  requireAssets(locations.assets);
+  return {.assets = locations.assets,
+          .settingsFile = openSettingsFile(locations.save),
+          .audio = openMixer(locations.assets),
+          .host = &host,
+          .createView = openWindow};
+}
+
+}  // namespace
+
+void requireAssets(const std::filesystem::path& assets) {
+  std::error_code ignored;
+  if (!std::filesystem::is_directory(assets, ignored)) {
+    throw std::runtime_error(fmt::format("there is no assets folder at {}", assets.string()));
+  }
+}
+
+bool runWindowed(const Locations& locations, Host& host, const std::function<bool()>& interrupted) {
+  std::optional<Engine> engine;
+  bool wentWell = true;
+  try {
+    engine.emplace(windowedPlatform(locations, host));
+    engine->launch();
+    engine->run(interrupted);
+  } catch (const std::exception& error) {
+    log::problem("{}", error.what());
+    wentWell = false;
+  }
+  // Also after an error, so that the running screen still saves.
+  return engine && engine->finish() && wentWell;
+}
+
+}  // namespace engine::backend

@@ -1,0 +1,118 @@
+#include "tests/support/GameTest.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+using Title = GameTest;
+
+TEST_F(Title, LaunchesWithItsViewAndContext) {
+  engine::ContextAttributes asked;
+  options.createView = [&](const std::string& name, const engine::ContextAttributes& bits) {
+    asked = bits;
+    return std::make_unique<engine::View>(name);
+  };
+  launch();
+  EXPECT_EQ(engine::director().view()->name(), "Lustrance.JP");
+  EXPECT_EQ(asked, (engine::ContextAttributes{8, 8, 8, 8, 24, 8}));
+
+  stopEngine();
+  startEngine();
+  engine::director().setView(std::make_unique<engine::View>("the host's own"));
+  harness->engine().launch();
+  EXPECT_EQ(engine::director().view()->name(), "the host's own");
+}
+
+TEST_F(Title, OffersOnlyANewGameUntilOneHasBeenStarted) {
+  launch();
+  EXPECT_THAT(placeOf("Image/btn_new_non.png"), IsAt(640, 160));
+  EXPECT_FALSE(shows("Image/btn_continue_non.png"));
+  tap("Image/btn_new_non.png");
+  tap({640, 160});
+  EXPECT_THAT(calls(), ElementsAre("startAd", "hiddenAd", "showAd"));
+  EXPECT_EQ(engine::director().compose().collage.value().patches.size(), 2);
+
+  wait(1);
+  quitToTitle();
+  EXPECT_THAT(calls(), ElementsAre("saveScore(0)", "hiddenAd"));
+  EXPECT_GT(placeOf("Image/btn_continue_non.png").y, placeOf("Image/btn_new_non.png").y);
+}
+
+TEST_F(Title, ANewGameAsksFirstAndThenClearsTheSaveInOneGo) {
+  Save save{"9999", 8, 7, 6};
+  save.withJobs(7, 10).owning(20).with(petKey(8), 3).with(businessKey(25), 2);
+  save.with("current_house", 4)
+      .with("treasure5_level", 0)
+      .with("is_review", 1)
+      .with("event_1_1", 0);
+  save.writeTo(options.save);
+  launch();
+  tap("Image/btn_new_non.png");
+  EXPECT_TRUE(shows("保存したデータをリセットして最初からスタートしますか?"));
+  tap("Image/cancel_non.png");
+  EXPECT_FALSE(shows("Image/board3.png"));
+  EXPECT_EQ(saved(jobKey(7)), "10");
+
+  tap("Image/btn_new_non.png");
+  tap("Image/button.png");
+  EXPECT_EQ(Sql(options.save)(
+                "SELECT group_concat(key || '=' || value, ' ') FROM (SELECT * FROM settings "
+                "WHERE value != 0 AND NOT (key LIKE 'treasure%' AND value = -1) ORDER BY key)"),
+            "is_review=1 totalmoney=500 touch_pay=5");
+  EXPECT_EQ(saved("treasure5_level"), "-1");
+  EXPECT_EQ(saved("event_1_1"), "0");
+  EXPECT_TRUE(shows("Image/default_house.png"));
+}
+
+TEST_F(Title, OnlyTheBackKeyEndsTheApp) {
+  launch();
+  calls();
+  harness->key(engine::Key::Other);
+  EXPECT_FALSE(harness->ended());
+  harness->back();
+  EXPECT_THAT(calls(), ElementsAre("appFinish"));
+  EXPECT_THAT(harness->record().preloaded, IsEmpty());
+  EXPECT_TRUE(harness->record().audioShutDown);
+  EXPECT_TRUE(harness->ended());
+}
+
+TEST_F(Title, ThePrologueShowsFourPicturesAndFades) {
+  launch();
+  Backstage::start("prologue");
+  for (const char* picture :
+       {"Image/prolog1.jpg", "Image/prolog2.jpg", "Image/prolog3.jpg", "Image/prolog4.jpg"}) {
+    EXPECT_TRUE(shows(picture)) << picture;
+    EXPECT_EQ(saved("is_prolog"), "");
+    wait(3);
+  }
+  wait(0.5);
+  EXPECT_FALSE(shows("Image/prolog4.jpg"));
+  EXPECT_EQ(saved("is_prolog"), "0");
+}
+
+TEST_F(Title, ItsLinksPopupAndCloudsWork) {
+  launch();
+  calls();
+  EXPECT_FALSE(shows("Image/download_non.png") || shows("Image/landscape.png"));
+  Backstage::showTitleExtras();
+  for (const char* button :
+       {"Image/download_non.png", "Image/download2_non.png", "Image/btn_apps_non.png"})
+    tap(button);
+  for (const char* button : {"Image/ad_close_non.png", "Image/landscape.png"}) {
+    Backstage::showTitlePopup();
+    tap(button);
+    EXPECT_FALSE(shows("Image/landscape_default.png"));
+  }
+  EXPECT_THAT(calls(),
+              ElementsAre("goToMarket(0)", "goToMarket(1)", "appsActivity", "goToMarket(3)"));
+
+  wait(8);
+  const engine::Node* cloud = seen("Image/cloud_1.png").node;
+  EXPECT_TRUE(waitUntil([&] { return cloud->position().x > 1679; }, 17));
+  EXPECT_TRUE(waitUntil([&] { return cloud->position().x < -299; }, 25));
+  Backstage::recallFirstCloud();
+  EXPECT_THAT(cloud->position(), IsAt(0, 0));
+}
+
+}  // namespace

@@ -1,0 +1,276 @@
+#include <climits>
+
+#include "Classes/BigInteger.h"
+#include "tests/support/Economy.h"
+#include "tests/support/GameTest.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+class Catalogue : public GameTest {
+ protected:
+  // With one less than the price shown the row must refuse, and with the price itself it must
+  // sell. Answers with the gain that it showed.
+  std::string expectSellsForItsPrice(int tag, const std::string& key, long long payGain,
+                                     long long tapGain) {
+    SCOPED_TRACE(key);
+    const Texts before = rowTexts(tag);
+    const BigInteger price(digitsOf(before.at(0)));
+    const int level = engine::settings().getInt(key, 0);
+    // No income, so that only the taps change the money.
+    Config::setPay(0);
+    Config::setTouchPay(0);
+
+    Config::setTotalMoney(price - 1);
+    tapRow(tag);
+    EXPECT_EQ(BigInteger(money()), price - 1);
+    Config::setTotalMoney(price);
+    tapRow(tag);
+    EXPECT_THAT(sounds(), ElementsAre("Sound/incorrect.ogg", "Sound/upgrade.ogg"));
+    // All on disk already, in the frame of the tap.
+    EXPECT_EQ(saved("totalmoney"), "0");
+    EXPECT_EQ(saved(key), std::to_string(level + 1));
+    EXPECT_EQ(std::stod(saved("pay")), payGain);
+    EXPECT_EQ(saved("touch_pay"), std::to_string(tapGain));
+    return before.at(1);
+  }
+
+  std::string pictureOf(int tag) { return scrollTo(tag).picture; }
+};
+
+TEST_F(Catalogue, EveryJobChargesItsPriceAndAddsItsGain) {
+  play(Save{}.withJobs(25, 10).owning(75));
+  openWindow("job");
+  for (int job = 0; job < 25; ++job) {
+    const long long gain = economy::jobIncome(job, 11) - economy::jobIncome(job, 10);
+    EXPECT_EQ(digitsOf(expectSellsForItsPrice(jobTag(job), jobKey(job + 1), 0, gain)),
+              std::to_string(gain));
+    EXPECT_EQ(rowTexts(jobTag(job)).at(3), "Lv. 11");
+  }
+}
+
+TEST_F(Catalogue, EveryBusinessAndPetChargesItsPriceAndAddsItsGain) {
+  play();
+  openWindow("business");
+  EXPECT_THAT(rowTexts(20), ElementsAre("200", "+ 2", "温アイスコーヒー", "Lv. 0"));
+  for (int business = 0; business < 25; ++business) {
+    const long long gain = economy::kBusinessIncomes.at(business);
+    EXPECT_EQ(
+        digitsOf(expectSellsForItsPrice(businessTag(business), businessKey(business + 1), gain, 0)),
+        std::to_string(gain));
+  }
+  EXPECT_THAT(rowTexts(20), ElementsAre("216", "+ 3", "温アイスコーヒー", "Lv. 1"));
+  closeWindow();
+  openWindow("pet");
+  for (int pet = 0; pet < 8; ++pet) {
+    const long long gain = economy::kPetIncomes.at(pet);
+    EXPECT_EQ(digitsOf(expectSellsForItsPrice(petTag(pet), petKey(pet + 1), gain, 0)),
+              std::to_string(gain));
+  }
+}
+
+TEST_F(Catalogue, EveryLifestyleEntrySellsOnce) {
+  play(Save{}.with("current_bottom", 4));
+  for (int tag = 0; tag < 75; ++tag) {
+    if (tag % 15 == 0) openWindow(kTierWindows.at(tag / 15));
+    const long long gain = economy::kLifeIncomes.at(tag);
+    const std::string caption = expectSellsForItsPrice(tag, lifeKey(tag), gain, 0);
+    if (tag % 3 == 2) {
+      EXPECT_EQ(caption, Config::getBusinessTitle(tag / 3) + " +20");
+    } else {
+      EXPECT_EQ(digitsOf(caption), std::to_string(gain));
+    }
+    EXPECT_THAT(pictureOf(tag), testing::EndsWith(std::to_string(tag % 15 + 1) + "_disabled.png"));
+    tapRow(tag);
+    EXPECT_THAT(sounds(), IsEmpty());
+    if (tag % 15 == 14) closeWindow();
+  }
+}
+
+TEST_F(Catalogue, PricesBeyond63BitsAreChargedExactly) {
+  play(Save{}.with(petKey(8), 60));
+  openWindow("pet");
+  EXPECT_EQ(rowTexts(57).at(0), "18,446,744,073,709,551,615");
+  expectSellsForItsPrice(57, petKey(8), 3'100'000'000, 0);
+
+  play(Save{.money = kRich, .pay = 1.8e19}.with(businessKey(25), INT_MAX));
+  openWindow("business");
+  tapRow(56);
+  restart();
+  EXPECT_EQ(Config::getPay(), 18'446'744'073'709'549'568ULL);
+  EXPECT_EQ(Config::getBLevel(24), INT_MAX);
+}
+
+TEST_F(Catalogue, ADragOrATapOnThePanelBuysAndEarnsNothing) {
+  play({.money = kRich});
+  openWindow("business");
+  harness->drag({1040, 300}, {1040, 330}, 0.3);
+  wait(1);
+  harness->drag({950, 300}, {1100, 300}, 0.3);
+  tap({830, 600});
+  tap({830, 125});
+  EXPECT_EQ(money(), kRich);
+  tap("Image/list_back_non.png");
+  EXPECT_TRUE(shows("Image/job_non.png") && !shows("Image/business2_non.png"));
+  tap("Image/close.png");
+  EXPECT_FALSE(shows("Image/upgrade_list.png"));
+}
+
+TEST_F(Catalogue, AJobOpensTheNextAtLevel10AndStopsAt20) {
+  play({.money = kRich});
+  openWindow("job");
+  tapRow(0, 9);
+  tapRow(1);
+  EXPECT_EQ(pictureOf(1), "Image/job_lock.png");
+  EXPECT_THAT(rowTexts(1), IsEmpty());
+  tapRow(0);
+  EXPECT_EQ(pictureOf(1), "Image/job2_non.png");
+  EXPECT_THAT(rowTexts(1), ElementsAre("4,000", "+ 105", "チラシ配り", "Lv. 0"));
+
+  tapRow(0, 15);
+  EXPECT_EQ(sounds().size(), 20);
+  EXPECT_EQ(rowTexts(0).at(3), "Lv. MAX");
+  EXPECT_EQ(pictureOf(0), "Image/job1_select.png");
+  EXPECT_EQ(Config::getJLevel(), 20) << "the spec level is that of the row bought last";
+}
+
+// The gate's number, and whether the tier is completed before the job or after it.
+class Gates : public Catalogue, public testing::WithParamInterface<std::tuple<int, bool>> {};
+
+TEST_P(Gates, OpenWithWhicheverConditionIsMetLast) {
+  const auto [gate, tierFirst] = GetParam();
+  play(Save{.money = kRich}.withJobs(5 * gate, 10).with(jobKey(5 * gate), 9).owning(15 * gate - 1));
+  const auto buy = [&](std::string_view window, int tag) {
+    openWindow(window);
+    tapRow(tag);
+    closeWindow();
+  };
+  const auto expectGate = [&](const std::string& picture, bool tierOpen) {
+    openWindow("job");
+    EXPECT_EQ(pictureOf(jobTag(5 * gate)), picture);
+    closeWindow();
+    tap("Image/buy_non.png");
+    EXPECT_EQ(shows(fmt::format("Image/{}_non.png", kTierWindows.at(gate))), tierOpen);
+    tap("Image/close.png");
+    EXPECT_EQ(saved("current_bottom"), std::to_string(tierOpen ? gate : gate - 1));
+  };
+
+  for (const bool tier : {tierFirst, !tierFirst}) {
+    expectGate(fmt::format("Image/job_lock{}.png", gate + 1), false);
+    if (tier) {
+      buy(kTierWindows.at(gate - 1), 15 * gate - 1);
+    } else {
+      buy("job", jobTag(5 * gate - 1));
+    }
+  }
+  expectGate(fmt::format("Image/job{}_non.png", 5 * gate + 1), true);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, Gates, testing::Combine(testing::Range(1, 5), testing::Bool()));
+
+TEST_F(Catalogue, AGateJobLeavesAFinishedSuccessorFinished) {
+  play(Save{.money = kRich}.withJobs(6, 10).with(jobKey(6), 20).owning(15));
+  openWindow("job");
+  tapRow(4);
+  EXPECT_EQ(pictureOf(5), "Image/job6_select.png");
+  EXPECT_FALSE(scrollTo(5).node->enabled());
+}
+
+TEST_F(Catalogue, ATreasureRaisesTheLaterGainsOfItsBusiness) {
+  play({.money = kRich});
+  openWindow("earth");
+  tapRow(5);
+  closeWindow();
+  openWindow("business");
+  EXPECT_EQ(rowTexts(21).at(1), "+ 10") << "the row is not relabelled";
+  tapRow(21);
+  EXPECT_EQ(Config::getPay(), 12);
+  EXPECT_EQ(rowTexts(21).at(1), "+ 18");
+}
+
+TEST_F(Catalogue, APetEvolvesAtLevels7And15) {
+  play(Save{.money = kRich}.with(petKey(2), 5));
+  openWindow("pet");
+  const struct {
+    int taps;
+    std::string oldName;
+    std::string newName;
+    int form;
+  } evolutions[] = {{2, "アルパカモン", "アルコンビ", 2}, {8, "アルコンビ", "アルトリオ", 3}};
+  for (const auto& [taps, oldName, newName, form] : evolutions) {
+    tapRow(41, taps - 1);
+    EXPECT_FALSE(shows("Image/pet/pet_bg.png"));
+    tapRow(41);
+    EXPECT_EQ(sounds().back(), "Sound/evolution.ogg");
+    EXPECT_EQ(harness->record().musicVolume, 0);
+    EXPECT_EQ(seen(fmt::format("Image/pet/pet_g_{}_2.png", form - 1)).crop,
+              (engine::Rect{0, 0, 403, 308}));
+    tapRow(41);
+    EXPECT_THAT(sounds(), IsEmpty()) << "the backdrop keeps taps from the rows";
+
+    frames(458);
+    EXPECT_TRUE(shows("……エッ！？\n" + oldName + "の姿が……！"));
+    frames(1);
+    EXPECT_TRUE(
+        shows("おめでとうございます！ " + oldName + " は\n" + newName + " に進化しました！"));
+    EXPECT_TRUE(shows(fmt::format("Image/pet/pet_g_{}_1.png", form)));
+    wait(4.5);
+    EXPECT_FALSE(shows("Image/pet/pet_bg.png"));
+    EXPECT_EQ(harness->record().musicVolume, 0.65);
+    EXPECT_EQ(pictureOf(41), fmt::format("Image/pet{}_non.png", 3 + form));
+    EXPECT_EQ(rowTexts(41).at(2), newName);
+  }
+}
+
+TEST_F(Catalogue, ARebuiltScreenShowsTheSameRows) {
+  play(Save{.money = kRich}.with(petKey(1), 6));
+  const std::vector<std::tuple<const char*, int, int>> purchases{
+      {"earth", 1, 1}, {"job", 0, 20}, {"business", 22, 21}, {"pet", 40, 1}};
+  const auto allRows = [&] {
+    Texts rows;
+    for (const auto& [window, firstTag, taps] : purchases) {
+      openWindow(window);
+      for (const int tag : {firstTag, firstTag + 1}) {
+        rows.push_back(pictureOf(tag) + (scrollTo(tag).node->enabled() ? " on" : " off"));
+        std::ranges::copy(rowTexts(tag), std::back_inserter(rows));
+      }
+      closeWindow();
+    }
+    return rows;
+  };
+  for (const auto& [window, tag, taps] : purchases) {
+    openWindow(window);
+    tapRow(tag, taps);
+    wait(13);
+    closeWindow();
+  }
+  const Texts played = allRows();
+  restart();
+  EXPECT_EQ(allRows(), played);
+}
+
+TEST_F(Catalogue, TheBusinessSpecLevelIsBoughtWithTheSecondBalance) {
+  constexpr int kSpecLevelTag = 11;
+  const char* const toast = "돈이 부족해요. 조금더 열심히 일하세요!!";
+  for (const auto& [level, balance, sells] :
+       {std::tuple{0, ULLONG_MAX, false}, {2, 24'999, false}, {2, 25'000, true}}) {
+    play(Save{}.with(businessKey(25), level));
+    Config::setTotalM(balance);
+    Backstage::tapLeftPanel(kSpecLevelTag);
+    wait(0.4);
+    EXPECT_THAT(sounds(), ElementsAre("Sound/upgrade.ogg"));
+    EXPECT_EQ(shows(toast), !sells);
+    EXPECT_EQ(shows("Image/up_cht2.png"), sells);
+    EXPECT_EQ(Config::getPay(), sells ? 2000 : 0);
+    EXPECT_EQ(Config::getTotalM(), sells ? 0 : balance);
+  }
+  EXPECT_EQ(Config::getBLevel(), 3);
+  wait(1.3);
+  EXPECT_TRUE(shows("Image/up_cht3.png"));
+  wait(0.05);
+  EXPECT_FALSE(shows("Image/up_cht3.png"));
+}
+
+}  // namespace

@@ -1,0 +1,295 @@
+#include <climits>
+#include <set>
+#include <span>
+
+#include "Classes/App/Activity.h"
+#include "Classes/BaseScene/BaseScene.h"
+#include "tests/support/GameTest.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+TEST(Captions, GroupDigitsOfAnyLength) {
+  EXPECT_EQ(BaseScene::money_unit("999"), "999");
+  EXPECT_EQ(BaseScene::money_unit(std::string(3000, '1')).size(), 3999);
+  EXPECT_EQ(BaseScene::getUpgradeMoney(ULLONG_MAX), "18,446,744,073,709,551,615");
+  EXPECT_EQ(BaseScene::getGainMoney(123'456), "+ 123,456");
+  EXPECT_EQ(BaseScene::getSpecMsg(2, 50'000), "2,000\n\n50,000");
+  EXPECT_EQ(BaseScene::toString(-5), "-5");
+}
+
+using MainLoop = GameTest;
+
+TEST_F(MainLoop, PaysHalfTheIncomeTwiceASecond) {
+  play({.money = "0", .pay = 2001, .touchPay = 1234});
+  frames(29);
+  EXPECT_EQ(money(), "2000") << "the odd half is lost";
+  frames(1);
+  EXPECT_TRUE(shows("3,000") && shows("2,001") && shows("1,234"));
+}
+
+TEST_F(MainLoop, FeverPaysTenfoldAndCountsDown) {
+  play({.money = "0", .pay = 1, .touchPay = 7});
+  activity::setFeverTime(1.3F);
+  for (const char* left : {"1.3 秒", "0.8 秒", "0.3 秒"}) {
+    wait(0.5);
+    EXPECT_TRUE(shows(left) && shows("Image/fever.png") && shows("70")) << left;
+  }
+  EXPECT_EQ(money(), "15");
+  wait(0.5);
+  EXPECT_FALSE(shows("Image/fever.png") || shows("Image/profit2.png"));
+  EXPECT_EQ(money(), "15");
+
+  activity::setFeverTime(100);
+  EXPECT_TRUE(
+      waitUntil([&] { return shows("Image/profit2.png") && shows("Image/touch2.png"); }, 1));
+  quitToTitle();
+  continueGame();
+  EXPECT_EQ(Config::getFeverTime(), 0) << "fever does not carry over";
+}
+
+TEST_F(MainLoop, TheLargestIncomesNeverWrap) {
+  play({.money = "0", .pay = 1e19, .touchPay = INT_MAX});
+  activity::setFeverTime(5);
+  tap(kCharacter);
+  wait(0.5);
+  EXPECT_EQ(money(), "60000000021474836470");
+  EXPECT_TRUE(shows("100,000,000,000,000,000,000"));
+}
+
+TEST_F(MainLoop, SavesOnEvery41stTickAndTogglesTheHintOnLowGround) {
+  for (const int ground : {1, 2}) {
+    play(Save{.money = "0", .pay = 2}.with("current_bottom", ground));
+    wait(19.4);
+    EXPECT_EQ(saved("totalmoney"), "0");
+    wait(0.1);
+    EXPECT_EQ(saved("totalmoney"), "40");
+    EXPECT_EQ(shows("Image/speech_bubble2.png"), ground == 1);
+    wait(20.5);
+    EXPECT_EQ(saved("totalmoney"), "81");
+    EXPECT_FALSE(shows("Image/speech_bubble2.png"));
+  }
+}
+
+TEST_F(MainLoop, SpeaksTheCurrentJobsLinesEveryThreeSeconds) {
+  play(Save{}.withJobs(4, 10));
+  const auto& speech =
+      dynamic_cast<const engine::Label&>(*seen("Image/speech_bubble.png").node->children().at(0));
+  wait(1.9);
+  EXPECT_EQ(speech.text(), "");
+  std::set<std::string> said;
+  for (int line = 0; line < 60; ++line) {
+    wait(3);
+    said.insert(speech.text());
+  }
+  EXPECT_THAT(said,
+              testing::UnorderedElementsAreArray(std::span(Config::dripArray).subspan(15, 5)));
+}
+
+class Taps : public GameTest {
+ protected:
+  // Waits until the falling ticket is well on screen.
+  engine::Vec2 ticket() {
+    EXPECT_TRUE(waitUntil(
+        [&] { return shows("Image/dice.png") && placeOf("Image/dice.png").y < 400; }, 12));
+    return placeOf("Image/dice.png");
+  }
+
+  std::vector<Seen> coins() {
+    std::vector<Seen> nodes = harness->view();
+    std::erase_if(nodes, [](const Seen& node) {
+      return node.crop.size() != engine::Size{80, 124};
+    });
+    return nodes;
+  }
+};
+
+TEST_F(Taps, OnTheCharacterAllPayButRingAtMostEveryEightTenthsOfASecond) {
+  play();
+  for (int taps = 0; taps < 5; ++taps) tap(kCharacter);
+  tap({640, 100});
+  EXPECT_EQ(money(), "525");
+  EXPECT_THAT(sounds(), ElementsAre("Sound/coins.ogg"));
+  wait(0.7);
+  tap(kCharacter);
+  EXPECT_THAT(sounds(), ElementsAre("Sound/coins.ogg"));
+}
+
+TEST_F(Taps, ACaughtTicketCountsAtOnceAndOpensTheDiceWhenItLands) {
+  play();
+  const engine::Vec2 caughtAt = ticket();
+  tap(caughtAt);
+  tap(caughtAt);
+  EXPECT_EQ(Config::getLotteryCount(), 1);
+  EXPECT_EQ(money(), "500");
+  EXPECT_THAT(sounds(), ElementsAre("Sound/lottery_item.ogg"));
+
+  frames(44);
+  EXPECT_NEAR(placeOf("Image/dice.png").x, 75, 150);
+  EXPECT_FALSE(seen("Image/gamble_select.png").node->enabled());
+  frames(1);
+  EXPECT_TRUE(seen("Image/gamble_non.png").node->enabled());
+  EXPECT_TRUE(shows("1"));
+
+  ticket();
+  wait(4);
+  tap(ticket());
+  EXPECT_EQ(Config::getLotteryCount(), 2) << "caught or missed, it comes again";
+}
+
+TEST_F(Taps, GoToCoinsThenHelpThenBonusAndOnlyThenToTheCharacter) {
+  play();
+  Backstage::placePickups(kCharacter, kCharacter + engine::Vec2{100, 0});
+  tap(kCharacter + engine::Vec2{50, 0});
+  tap(kCharacter + engine::Vec2{50, 0});
+  EXPECT_EQ(Config::getHelpCount(), 1);
+  EXPECT_THAT(sounds(), IsEmpty());
+
+  tap(kCharacter + engine::Vec2{160, 0});
+  EXPECT_THAT(sounds(), ElementsAre("Sound/bonus_item.ogg", "Sound/money_drop.ogg"));
+  const engine::Rect overCharacter{500, 250, 280, 200};
+  const auto coinOverCharacter = [&]() -> std::optional<engine::Vec2> {
+    for (const Seen& coin : coins()) {
+      if (overCharacter.contains(coin.box.centre())) return coin.box.centre();
+    }
+    return std::nullopt;
+  };
+  ASSERT_TRUE(waitUntil([&] { return coinOverCharacter().has_value(); }, 9));
+  const engine::Vec2 coin = coinOverCharacter().value();
+  tap(coin);
+  tap(coin);
+  EXPECT_EQ(Config::getTotalM(), 2000);
+  EXPECT_EQ(money(), "500");
+  wait(9);
+  EXPECT_THAT(coins(), IsEmpty());
+}
+
+using MainMenu = GameTest;
+
+TEST_F(MainMenu, SwitchesTheSoundForGood) {
+  play();
+  tap("Image/sound_non.png");
+  EXPECT_EQ(harness->record().music, Record::Music::Stopped);
+  restart();
+  tap(kCharacter);
+  EXPECT_THAT(sounds(), IsEmpty());
+  EXPECT_EQ(harness->record().music, Record::Music::Stopped);
+  tap("Image/sound_disabled.png");
+  EXPECT_EQ(harness->record().music, Record::Music::Playing);
+  EXPECT_TRUE(shows("Image/sound_non.png"));
+}
+
+TEST_F(MainMenu, QuittingAsksThenSavesAndSendsTheBalanceAsTheScore) {
+  play();
+  activity::addMoney(42);
+  harness->back();
+  harness->back();
+  tap({640, 560});
+  tap("Image/cancel_non.png");
+  EXPECT_FALSE(shows("ゲームデータを保存して終了しますか？"));
+  EXPECT_EQ(saved("totalmoney"), "500");
+
+  tap("Image/back_non.png");
+  tap("Image/button.png");
+  EXPECT_EQ(saved("totalmoney"), "505") << "a tap beside the dialog's buttons still pays";
+  EXPECT_THAT(calls(), ElementsAre("saveScore(42)", "hiddenAd"));
+  EXPECT_EQ(harness->record().music, Record::Music::Stopped);
+}
+
+TEST_F(MainMenu, EveryOptionClosesItsDialog) {
+  play({.pay = 1234});
+  for (const char* button : {"Image/option2_non.png", "Image/option1_non.png", "Image/ranking.png",
+                             "Image/cancel_non.png", "Image/option3_non.png"}) {
+    Backstage::start("options");
+    tap(button);
+    EXPECT_FALSE(shows("Image/board_option.png"));
+  }
+  EXPECT_THAT(calls(), ElementsAre("shareApp(대형 PC방 알바, 1234, 0)", "sendEmail", "startRank"));
+  EXPECT_TRUE(shows("Image/intro.png"));
+}
+
+using Shops = GameTest;
+constexpr const char* kNoMoneyToast = "돈이 부족해요. 조금더 열심히 일하세요!!";
+
+TEST_F(Shops, SellOnlyForMoreThanThePrice) {
+  const struct {
+    const char* shop;
+    int price;
+    int tickets;
+    int helps;
+  } offers[] = {{"ticket-shop", 20'000, 1, 0}, {"ticket-shop", 55'000, 3, 0},
+                {"ticket-shop", 90'000, 5, 0}, {"help-shop", 10'000, 0, 1},
+                {"help-shop", 25'000, 0, 3},   {"help-shop", 40'000, 0, 5}};
+  for (const auto& offer : offers) {
+    play();
+    Backstage::showHelpIcon();
+    for (const int balance : {offer.price, offer.price + 1}) {
+      Config::setTotalM(balance);
+      Backstage::start(offer.shop);
+      tap(std::to_string(offer.price) + "원");
+      EXPECT_FALSE(shows("Image/board2.png"));
+      EXPECT_EQ(Config::getTotalM(), balance == offer.price ? balance : 1);
+    }
+    EXPECT_EQ(Config::getLotteryCount(), offer.tickets);
+    EXPECT_EQ(Config::getHelpCount(), offer.helps);
+    EXPECT_TRUE(shows(std::to_string(offer.tickets + offer.helps)));
+    EXPECT_TRUE(shows(offer.helps > 0 ? "Image/help.png" : "Image/gamble_non.png"));
+  }
+}
+
+TEST_F(Shops, ShowOneToastAtATime) {
+  play();
+  const auto tapInShop = [&](const char* button) {
+    Backstage::start("help-shop");
+    tap(button);
+  };
+  tapInShop("Image/cancel_non.png");
+  EXPECT_FALSE(shows(kNoMoneyToast) || shows("Image/board2.png"));
+  tapInShop("Image/buy1.png");
+  wait(1);
+  tapInShop("Image/buy2.png");
+  EXPECT_EQ(count(kNoMoneyToast), 1);
+  wait(1.2);
+  EXPECT_EQ(count(kNoMoneyToast), 0);
+  tapInShop("Image/buy2.png");
+  EXPECT_EQ(count(kNoMoneyToast), 1);
+}
+
+using ScratchCard = GameTest;
+
+TEST_F(ScratchCard, OpensOnThe42ndRubAndPaysOnce) {
+  play();
+  const auto rub = [&](int moves) {
+    harness->drag({600, 360}, {690, 360}, moves * Harness::kFrame);
+  };
+  Amount won = 0;
+  for (int card = 0; card < 2; ++card) {
+    Backstage::start("scratch-card");
+    const int prize = Config::getLotterMoney();
+    EXPECT_TRUE(shows(BaseScene::getUpgradeMoney(prize) + "원"));
+    harness->drag({20, 20}, {120, 20}, 1);
+    rub(41);
+    wait(3);
+    EXPECT_EQ(seen("Image/bg_bonus.png").node->opacity(), 255);
+    rub(1);
+    rub(60);
+    EXPECT_EQ(Config::getTotalM(), won);
+    wait(4);
+    EXPECT_EQ(Config::getTotalM(), won += prize);
+    EXPECT_FALSE(shows("Image/bg_bonus_2.png"));
+  }
+  EXPECT_GT(won, 0);
+}
+
+TEST_F(MainLoop, ThePlayTimeTurnsADayEveryHour) {
+  play();
+  Config::setTotalTime("3598");
+  Backstage::showTotalTime();
+  EXPECT_TRUE(shows("알바 1일째"));
+  Backstage::showTotalTime();
+  EXPECT_TRUE(shows("알바 2일째"));
+}
+
+}  // namespace

@@ -1,0 +1,198 @@
+#include "tests/support/GameTest.h"
+
+using engine::Rect;
+using testing::ElementsAre;
+
+namespace {
+
+class CutScene : public GameTest {
+ protected:
+  // Buys the first level of a job (counted from 0), which starts the clock that `at` runs on.
+  void changeInto(int job, int stage = 1) {
+    play(Save{.money = kRich}.withJobs(job, 10).owning(75), stage);
+    const std::vector<Seen> shown = figures();
+    character = shown.empty() ? nullptr : shown.front().node;
+    openWindow("job");
+    tapRow(jobTag(job));
+    now_ = Harness::kFrame;
+    job_ = job;
+  }
+
+  void at(double seconds) {
+    wait(seconds - now_);
+    now_ = seconds;
+  }
+
+  // The character and his stand-in.
+  std::vector<Seen> figures() {
+    std::vector<Seen> nodes = harness->view();
+    std::erase_if(nodes,
+                  [](const Seen& node) { return !node.picture.starts_with("Image/character/"); });
+    return nodes;
+  }
+
+  // "5.png 341,341" is the cell at that corner of that sheet.
+  std::string figure() {
+    const Seen top = figures().at(figures().size() - 1);
+    return fmt::format("{} {},{}", top.picture.substr(16), top.crop.x, top.crop.y);
+  }
+
+  void expectListLockedUntil(double seconds) {
+    at(seconds - 3 * Harness::kFrame);
+    tapRow(jobTag(job_));
+    EXPECT_EQ(Config::getJLevel(job_), 1);
+    frames(1);
+    tapRow(jobTag(job_));
+    EXPECT_EQ(Config::getJLevel(job_), 2);
+    now_ = seconds + 2 * Harness::kFrame;
+  }
+
+  const engine::Node* character = nullptr;
+
+ private:
+  double now_ = 0;
+  int job_ = 0;
+};
+
+TEST_F(CutScene, FittingRoom) {
+  changeInto(1);
+  const std::string frozen = figure();
+  EXPECT_TRUE(shows("Image/jobname/2.png"));
+  at(2.3);
+  EXPECT_FALSE(shows("Image/jobname/2.png"));
+  EXPECT_THAT(placeOf("Image/job_change/fitting_room_2.png"), IsAt(640, 324));
+  EXPECT_EQ(figure(), frozen);
+  at(2.6);
+  EXPECT_EQ(figure(), "1.png 0,0");
+  EXPECT_EQ(figures().at(0).box, (Rect{448, 158, 384, 384}));
+  expectListLockedUntil(5);
+}
+
+TEST_F(CutScene, Beam) {
+  changeInto(18);
+  at(1.9);
+  EXPECT_TRUE(character->visible());
+  const engine::Node* beam = seen("Image/job_change/job_change_beam2.png").node;
+  at(2.5);
+  EXPECT_FALSE(character->visible());
+  EXPECT_THAT(beam->position(), IsAt(640, 439.2));
+  EXPECT_EQ(figure(), "8.png 341,341");
+  at(4);
+  EXPECT_EQ(figure(), "4.png 0,512");
+  EXPECT_THAT(figures().at(0).box.centre(), IsAt(640, 350));
+  expectListLockedUntil(6);
+  EXPECT_EQ(figures().at(0).node, character);
+  EXPECT_EQ(figure(), "4.png 0,512");
+
+  const auto lastLook = beam->look();
+  EXPECT_FALSE(waitUntil([&] { return beam->look() != lastLook; }, 1))
+      << "the beam's loop has stopped";
+}
+
+TEST_F(CutScene, Transform) {
+  changeInto(7);
+  at(1.25);
+  const Seen spinner = seen("Image/job_change/job_change2.png");
+  EXPECT_THAT(spinner.box.centre(), IsAt(640, 489.6));
+  EXPECT_NEAR(spinner.box.width, 262, 1e-3) << "a quarter turn";
+  EXPECT_TRUE(shows("Image/job_change/job_change_bg.jpg") && !character->visible());
+  expectListLockedUntil(4);
+  EXPECT_FALSE(shows("Image/job_change/job_change_bg.jpg") ||
+               shows("Image/job_change/job_change_effect.png"));
+  EXPECT_THAT(figure(), testing::StartsWith("7.png"));
+  at(4.6);
+  EXPECT_EQ(figure(), "2.png 0,256");
+  EXPECT_TRUE(shows("Image/job_change/transform.png"));
+  at(5.2);
+  EXPECT_FALSE(shows("Image/job_change/transform.png"));
+}
+
+TEST_F(CutScene, Hole) {
+  changeInto(24);
+  at(1);
+  EXPECT_EQ(figure(), "9.png 0,768");
+  EXPECT_THAT(seen("Image/job_change/hole.png").node->scale(), IsAt(1, 1));
+  at(2);
+  EXPECT_TRUE(figures().empty());
+  at(3);
+  EXPECT_EQ(figure(), "10.png 0,0");
+  EXPECT_THAT(figures().at(0).box.centre(), IsAt(640, 540));
+  expectListLockedUntil(4);
+  EXPECT_FALSE(shows("Image/job_change/hole.png"));
+  EXPECT_EQ(figures().at(0).node, character);
+}
+
+TEST_F(CutScene, PlaysAndFreesTheListOnAStageWithoutTheCharacter) {
+  for (const auto& [job, seconds] : {std::pair{1, 5}, {2, 6}, {3, 4}, {4, 4}}) {
+    changeInto(job, 2);
+    expectListLockedUntil(seconds);
+    wait(3);
+    EXPECT_TRUE(figures().empty());
+  }
+}
+
+TEST_F(CutScene, LeavingInTheMiddleLosesNothing) {
+  changeInto(2);
+  at(2.5);
+  quitToTitle();
+  continueGame();
+  Texts cells;
+  for (int frame = 0; frame < 4; ++frame, wait(0.25)) cells.push_back(figure());
+  EXPECT_THAT(cells, ElementsAre("6.png 682,0", "6.png 0,341", "6.png 341,341", "6.png 682,341"))
+      << "this job's loop is slower on a new screen";
+}
+
+using Scenery = GameTest;
+
+TEST_F(Scenery, TheHouseBoughtLastSlidesInAndStays) {
+  play({.money = kRich});
+  openWindow("earth");
+  tapRow(3);
+  frames(29);
+  EXPECT_THAT(placeOf("Image/default_house.png"), IsAt(640, 0));
+  EXPECT_THAT(placeOf("Image/house/2.png"), IsAt(640, 720));
+  tapRow(0);
+  wait(1);
+  EXPECT_THAT(placeOf("Image/house/1.png"), IsAt(640, 360));
+  EXPECT_EQ(count("Image/house/1.png") + count("Image/house/2.png"), 1);
+  restart();
+  EXPECT_TRUE(shows("Image/house/1.png"));
+}
+
+TEST_F(Scenery, EachSlotShowsTheTreasureBoughtLast) {
+  play(Save{.money = kRich}.with("current_bottom", 4));
+  for (const int treasure : {7, 2, 21}) {
+    openWindow(kTierWindows.at(treasure / 5));
+    tapRow(3 * treasure + 2);
+    closeWindow();
+  }
+  EXPECT_FALSE(shows("Image/treasure/8.png"));
+  EXPECT_THAT(placeOf("Image/treasure/22.png"), IsAt(956.16, 336.96));
+  restart();
+  EXPECT_THAT(placeOf("Image/treasure/3.png"), IsAt(834.56, 326.16));
+  EXPECT_THAT(placeOf("Image/treasure/22.png"), IsAt(956.16, 349.92));
+  EXPECT_EQ(count("Image/treasure/default.png"), 3);
+}
+
+TEST_F(Scenery, StoredValuesOutOfRangeLeaveTheDefaults) {
+  for (const int value : {-7, 26}) {
+    play(Save{}
+             .with("current_house", value)
+             .with("current_bottom", value)
+             .with("treasure1_level", value));
+    EXPECT_TRUE(shows("Image/default_house.png") && shows("Image/default_bottom.png"));
+    EXPECT_EQ(count("Image/treasure/default.png"), 5);
+    tap("Image/buy_non.png");
+    EXPECT_TRUE(shows("Image/platinum_non.png"));
+  }
+}
+
+TEST_F(Scenery, TheLastGateRaisesTheGroundWhenTheScreenIsBuilt) {
+  for (const auto& [level, ground] :
+       {std::pair{9, "Image/bottom_gold.png"}, {10, "Image/bottom_platinum.png"}}) {
+    play(Save{}.withJobs(20, level).owning(60).with("current_bottom", 3));
+    EXPECT_TRUE(shows(ground));
+  }
+}
+
+}  // namespace

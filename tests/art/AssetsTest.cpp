@@ -1,0 +1,187 @@
+#include <sndfile.h>
+
+#include <set>
+
+#include "Classes/App/Activity.h"
+#include "engine/backend/Handle.h"
+#include "tests/support/GameTest.h"
+
+using engine::Rect;
+using engine::backend::Bitmap;
+
+namespace {
+
+// Drawn on purpose with nothing in them.
+const std::set<std::string> kBlankPictures{
+    "Image/fakebtn.png",         "Image/jobname/default.png", "Image/treasure/default.png",
+    "Image/profit2_default.png", "Image/touch2_default.png",
+};
+
+int visiblePixels(const Bitmap& bitmap, const Rect& crop) {
+  int count = 0;
+  for (auto y = static_cast<int>(crop.y); y < crop.y + crop.height; y += 2) {
+    for (auto x = static_cast<int>(crop.x); x < crop.x + crop.width; x += 2) {
+      count += engine::backend::alphaOf(bitmap.at(x, y)) > 0 ? 1 : 0;
+    }
+  }
+  return count;
+}
+
+// Takes the game through everything that it can show, and notes each picture and crop on the way.
+class Tour : public GameTest {
+ protected:
+  void visit(const Save& save, int stage = 1) {
+    noteLoadedPictures();
+    play(save, stage);
+    watch();
+  }
+
+  void watch() {
+    harness->afterFrame = [this, frame = 0]() mutable {
+      // No cell but the die's shows for less than a tenth of a second.
+      if (++frame % 5 != 0) return;
+      for (const Seen& node : harness->view()) note(node.picture, node.crop);
+    };
+  }
+
+  void note(std::string_view picture, const Rect& crop) {
+    if (!picture.empty())
+      crops[std::string(picture)].insert({crop.x, crop.y, crop.width, crop.height});
+  }
+
+  void noteLoadedPictures() {
+    if (harness)
+      std::erase_if(unused,
+                    [](const std::string& path) { return engine::textures().contains(path); });
+  }
+
+  std::set<std::string> picturesOnDisk() const {
+    std::set<std::string> paths;
+    for (const auto& entry :
+         std::filesystem::recursive_directory_iterator(options.assets / "Image")) {
+      if (entry.is_regular_file()) paths.insert(entry.path().lexically_relative(options.assets));
+    }
+    return paths;
+  }
+
+  void seeEveryJobHouseAndTreasure() {
+    for (int job = 1; job < 25; ++job) {
+      Save save = Save{.money = kRich}.withJobs(job, 10).owning(75).with("current_house", job + 1);
+      for (int slot = 1; slot <= 5; ++slot)
+        save.with(fmt::format("treasure{}_level", slot), job % 5);
+      visit(save.with("current_bottom", job % 5));
+      wait(1.5);
+      openWindow("job");
+      tapRow(jobTag(job));
+      wait(8.5);
+    }
+  }
+
+  void seeEveryEvolution() {
+    for (const int level : {6, 14}) {
+      Save save{.money = kRich};
+      for (int pet = 1; pet <= 8; ++pet) save.with(petKey(pet), level);
+      visit(save);
+      openWindow("pet");
+      for (int pet = 0; pet < 8; ++pet) {
+        tapRow(petTag(pet));
+        wait(12.3);
+      }
+    }
+  }
+
+  void seeEveryStage() {
+    for (int stage = 1; stage <= 15; ++stage) {
+      visit({}, stage);
+      const stage::Definition& definition = Backstage::stageDefinition();
+      for (const Rect& cell : definition.item.itemRects) note("Image/object.png", cell);
+      for (const stage::Event& event : definition.events) {
+        note(engine::textures().load(event.npc.picture)->path, event.npc.rect);
+      }
+      Config::setExp(Config::getStageExp(stage - 1));
+      Backstage::spawnItemAt({640, 60});
+      for (int taps = 0; taps < 5; ++taps, wait(0.5)) tap({640, 60});
+      wait(2);
+    }
+  }
+
+  void seeTheRest() {
+    visit({.money = kRich, .tickets = 30});
+    for (int rolls = 0; rolls < 30; ++rolls) {
+      for (const char* button :
+           {"Image/gamble_non.png", "Image/dice/payment1_non.png", "Image/dice/odd_number_non.png"})
+        tap(button);
+      wait(3.5);
+      tap("Image/close.png");
+    }
+    activity::setFeverTime(2);
+    activity::addMoney(99'999);
+    Backstage::showHelpIcon();
+    Backstage::start("help-shop");
+    tap("Image/buy1.png");
+    Backstage::placePickups({300, 300}, kCharacter);
+    tap(kCharacter);
+    // The first interview is passed, and the second failed.
+    for (const char* show : {"flourish", "bonus-friend", "interview", "interview"}) {
+      Backstage::start(show);
+      wait(12);
+    }
+    quitToTitle();
+    Backstage::start("prologue");
+    wait(12);
+    // No job change ever leads to the first job.
+    engine::textures().load(Config::jobName.front());
+  }
+
+  std::set<std::string> unused = picturesOnDisk();
+  std::map<std::string, std::set<std::array<double, 4>>> crops;
+};
+
+// A picture that the game asks for in vain fails this test like any other. That no picture is left
+// over shows that the tour is complete.
+TEST_F(Tour, EveryPictureLoadsAndEveryCropHoldsArt) {
+  seeEveryJobHouseAndTreasure();
+  seeEveryEvolution();
+  seeEveryStage();
+  seeTheRest();
+  noteLoadedPictures();
+  EXPECT_THAT(unused, testing::IsEmpty());
+
+  for (const std::string& path : picturesOnDisk()) {
+    const Bitmap bitmap = Bitmap::load(options.assets / path).value();
+    const Rect whole{0, 0, bitmap.width + 0.0, bitmap.height + 0.0};
+    EXPECT_EQ(engine::textures().load(path)->size, whole.size()) << path;
+    for (const auto& [x, y, width, height] : crops[path]) {
+      const Rect crop{x, y, width, height};
+      ASSERT_EQ(crop.intersection(whole), crop) << path;
+      EXPECT_EQ(visiblePixels(bitmap, crop) == 0, kBlankPictures.contains(path))
+          << path << ' ' << testing::PrintToString(crop);
+    }
+  }
+}
+
+TEST(Sounds, AreAudibleShortAndUnclippedAndTheMusicLoopsSeamlessly) {
+  int files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(LUSTRANCE_BUILD "/assets/Sound")) {
+    SCOPED_TRACE(entry.path());
+    ++files;
+    SF_INFO info{};
+    const engine::backend::Handle<SNDFILE, sf_close> file(
+        sf_open(entry.path().c_str(), SFM_READ, &info));
+    ASSERT_EQ(info.format, SF_FORMAT_OGG | SF_FORMAT_VORBIS);
+    std::vector<float> samples(info.frames * info.channels);
+    sf_readf_float(file.get(), samples.data(), info.frames);
+
+    const auto [lowest, highest] = std::ranges::minmax(samples);
+    EXPECT_THAT(std::max(-lowest, highest), testing::AllOf(testing::Gt(0.1), testing::Lt(0.99)));
+    const bool music = entry.path().filename() == "bgm1.ogg";
+    const auto seconds = info.frames / info.samplerate;
+    EXPECT_TRUE(music ? seconds >= 30 : seconds < 13);
+    if (music) {
+      EXPECT_NEAR(samples.front(), samples[samples.size() - info.channels], 0.03);
+    }
+  }
+  EXPECT_EQ(files, 28);
+}
+
+}  // namespace

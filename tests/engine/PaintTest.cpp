@@ -1,0 +1,240 @@
+#include <set>
+
+#include "engine/Label.h"
+#include "engine/ScrollView.h"
+#include "engine/Sprite.h"
+#include "tests/support/EngineTest.h"
+
+using namespace engine;
+using namespace engine::backend;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+constexpr Color kGreen{0, 255, 0};
+constexpr Color kBlue{0, 0, 255};
+
+class Painting : public EngineTest {
+ protected:
+  // The only picture is 100 pixels square: red on the left, and green in its upper right quarter.
+  Painting() {
+    Bitmap flag(100, 100);
+    for (int y = 0; y < 100; ++y) {
+      for (int x = 0; x < 100; ++x)
+        flag.at(x, y) = x < 50 ? pixelOf(kRed) : y < 50 ? pixelOf(kGreen) : 0;
+    }
+    flag.savePng(folder / "flag.png");
+    options.assets = folder / "";
+    scene = &runEmptyScene();
+    director().display().clearColor = kBlue;
+  }
+
+  std::uint32_t at(Vec2 point) {
+    return harness->shoot().at(static_cast<int>(point.x), 719 - static_cast<int>(point.y));
+  }
+
+  // The rectangle round all that is not the clear colour.
+  Rect inked() {
+    const Bitmap& shot = harness->shoot();
+    Rect ink;
+    for (int y = 0; y < shot.height; ++y) {
+      for (int x = 0; x < shot.width; ++x) {
+        if (shot.at(x, y) != pixelOf(kBlue)) ink = ink.united({x + 0.0, 719.0 - y, 1, 1});
+      }
+    }
+    return ink;
+  }
+
+  Rect inkOf(const std::string& text, const TextStyle& style) {
+    scene->removeAllChildren();
+    scene->add(Label::create(text, style, kScreenCentre));
+    return inked();
+  }
+
+  Scene* scene;
+};
+
+TEST_F(Painting, DrawsByZThenOrderWithCropsTurnsAndClips) {
+  Sprite* flag = scene->add(Sprite::create("flag.png", {200, 200}), 1);
+  scene->add(Sprite::create(SpriteFrame::cut("flag.png", {50, 0, 50, 50}), {150, 200}));
+  EXPECT_EQ(at({160, 200}), pixelOf(kRed));
+  EXPECT_EQ(at({140, 200}), pixelOf(kGreen));
+  EXPECT_EQ(at({225, 225}), pixelOf(kGreen));
+  EXPECT_EQ(at({225, 175}), pixelOf(kBlue));
+  flag->setRotation(90);
+  EXPECT_EQ(at({225, 225}), pixelOf(kRed));
+  EXPECT_EQ(at({225, 175}), pixelOf(kGreen));
+
+  scene->removeAllChildren();
+  scene->add(ScrollView::create({100, 40}, {100, 100}, {600, 300}))
+      ->container()
+      .add(Sprite::create("flag.png", {50, 50}));
+  EXPECT_EQ(inked(), (Rect{550, 280, 100, 40}));
+  scene->add(ColorLayer::create(kBlack, 128));
+  EXPECT_NEAR(at({10, 10}) & 0xFF, 127, 1);
+}
+
+TEST_F(Painting, RepaintsOnlyWhatChangedAndLeavesNoTrace) {
+  Sprite* big = scene->add(Sprite::create("flag.png", {300, 300}));
+  big->setScale(3.3);
+  Sprite* mover = scene->add(Sprite::create("flag.png", {100, 280}));
+  Label* label = scene->add(
+      Label::create("1", {.size = 40, .box = {20, 20}, .outline = {kBlack, 3}}, {330, 330}));
+  harness->shoot();
+  label->setText("1");
+  scene->add(Sprite::create("flag.png", {200, 900}))->run(moveBy(9, {500, 0}));
+  wait(1);
+  harness->shoot();
+  EXPECT_EQ(harness->camera().framesPainted(), 1);
+
+  mover->run(sequence(moveBy(0.1, {250, 37}), rotateBy(0.1, 50), scaleTo(0.1, 0.3), hide()));
+  for (int frame = 0; frame < 20; ++frame) {
+    frames(1);
+    label->setText(std::to_string(frame * frame * frame));
+    ASSERT_TRUE(harness->shoot().pixels == Camera().shoot(director().compose()).pixels) << frame;
+  }
+}
+
+TEST_F(Painting, AMissingOrBrokenPictureIsLoudAndReportedOnce) {
+  writeFile(folder / "cut.png", readFile(folder / "flag.png").substr(0, 40));
+  for (const char* path : {"absent.png", "cut.png"}) {
+    for (const double x : {200, 500}) {
+      scene->removeAllChildren();
+      const Rect box = scene->add(Sprite::create(path, {x, 200}))->boundingBox();
+      EXPECT_EQ(at({box.x + 8, box.y + box.height - 8}), pixelOf({255, 0, 255}));
+    }
+    EXPECT_THAT(takeProblems(), ElementsAre(HasSubstr(path)));
+  }
+  harness->record().happenings.clear();
+}
+
+TEST_F(Painting, LabelsWrapAndAlignInTheirBox) {
+  const TextStyle boxed{.size = 40, .box = {210, 100}};
+  for (const char* text : {"国国国国国国国国国国", "한국어한글 한국어한글"}) {
+    const Rect ink = inkOf(text, boxed);
+    EXPECT_NEAR(ink.width, 190, 15) << text;
+    EXPECT_NEAR(ink.height, 48 + 36, 5) << text << ": two lines, 1.2 sizes apart";
+    EXPECT_NEAR(ink.centre().x, 640, 4) << text;
+    EXPECT_NEAR(ink.centre().y, 360, 3) << text;
+  }
+  EXPECT_NEAR(inkOf("国", {.size = 40, .box = {400, 50}, .align = Align::Left}).x, 440, 5);
+  const Rect right = inkOf("国", {.size = 40, .box = {400, 50}, .align = Align::Right});
+  EXPECT_NEAR(right.x + right.width, 840, 5);
+  EXPECT_EQ(inkOf("移\u200B\u200B動", boxed), inkOf("移動", boxed));
+  EXPECT_TRUE(inkOf("\u200B", boxed).empty());
+}
+
+TEST_F(Painting, OutlinesAndShadowsSurroundTheGlyphsWithoutDarkFringes) {
+  TextStyle style{.size = 60, .box = {200, 100}};
+  const Rect plain = inkOf("国", style);
+  style.outline = {kRed, 3};
+  const Rect outlined = inkOf("国", style);
+  EXPECT_NEAR(outlined.width, plain.width + 6, 1);
+  EXPECT_EQ(at({plain.x - 1, 360}), pixelOf(kRed));
+  style.shadow = Shadow{kGrey, {6, -6}, 0};
+  EXPECT_EQ(inkOf("国", style),
+            (Rect{outlined.x, outlined.y - 6, outlined.width + 6, outlined.height + 6}));
+
+  director().display().clearColor = kWhite;
+  scene->removeAllChildren();
+  scene
+      ->add(Label::create("白い字", {.size = 60, .box = {200, 100}, .outline = {kWhite, 2}},
+                          kScreenCentre))
+      ->setScale(1.5);
+  EXPECT_GE(std::ranges::min(harness->shoot().pixels) >> 16 & 0xFF, 250);
+}
+
+// From a red scene to a green one.
+class Transitions : public Painting {
+ protected:
+  void begin(int kind) {
+    const auto sceneIn = [](Color color) {
+      auto colored = std::make_shared<Scene>();
+      colored->add(ColorLayer::create(color, kOpaque));
+      // A landmark, to tell a scene that moves from one that is uncovered.
+      colored->add(Sprite::create("flag.png", {400, 250}));
+      return colored;
+    };
+    director().pushScene(sceneIn(kRed));
+    director().pushScene({kind, 1, sceneIn(kGreen)});
+    director().applySceneChanges();
+  }
+};
+
+TEST_F(Transitions, AllBeginOnTheOldSceneEndOnTheNewAndDifferOnTheWay) {
+  std::set<std::vector<std::uint32_t>> middles;
+  for (int kind = 0; kind < Transition::kKinds; ++kind) {
+    SCOPED_TRACE(kind);
+    begin(kind);
+    EXPECT_EQ(at({700, 400}), pixelOf(kRed));
+    std::vector<std::uint32_t> samples;
+    for (const double seconds : {0.3, 0.35}) {
+      wait(seconds);
+      const Bitmap& shot = harness->shoot();
+      for (std::size_t i = 0; i < shot.pixels.size(); i += 97) samples.push_back(shot.pixels[i]);
+    }
+    EXPECT_TRUE(middles.insert(samples).second);
+    wait(0.35);
+    EXPECT_EQ(at({700, 400}), pixelOf(kGreen));
+  }
+}
+
+TEST_F(Transitions, RunInTheirOwnDirection) {
+  const Vec2 left{100, 400};
+  const Vec2 right{1180, 400};
+  const Vec2 top{600, 690};
+  const Vec2 bottom{600, 30};
+  const struct {
+    int kind;
+    Vec2 early;
+    Vec2 late;
+  } cases[] = {
+      {1, left, right},
+      {2, right, left},
+      {3, left, right},
+      {4, top, bottom},
+      {5, kScreenCentre, left},
+      {6, left, kScreenCentre},
+      {8, right, left},
+      {9, left, right},
+      {10, {30, 30}, {1250, 690}},
+      {11, {1250, 690}, {30, 30}},
+      {12, bottom, top},
+      {13, top, bottom},
+      {15, {1180, 690}, {1180, 400}},
+      {16, {100, 30}, bottom},
+      {33, left, right},
+      {34, right, left},
+      {35, top, bottom},
+      {36, bottom, top},
+      {37, left, right},
+      {38, right, left},
+      {39, top, bottom},
+      {40, bottom, top},
+  };
+  for (const auto& [kind, early, late] : cases) {
+    begin(kind);
+    wait(0.4);
+    EXPECT_GT(at(early) >> 8 & 0xFF, 128) << kind;
+    EXPECT_GT(at(late) >> 16 & 0xFF, 128) << kind;
+  }
+}
+
+TEST_F(Transitions, TheWipeLeavesBothScenesInPlace) {
+  const auto flags = [] {
+    auto flagged = std::make_shared<Scene>();
+    for (const Vec2 place : {Vec2{100, 100}, {1100, 200}, {1150, 600}, {300, 650}})
+      flagged->add(Sprite::create("flag.png", place));
+    return flagged;
+  };
+  director().pushScene(flags());
+  director().pushScene({1, 1, flags()});
+  for (int step = 0; step < 5; ++step) {
+    wait(0.18);
+    for (const Vec2 red : {Vec2{54, 54}, {1096, 246}, {1104, 646}, {296, 604}})
+      EXPECT_EQ(at(red), pixelOf(kRed)) << step;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,116 @@
+#include <thread>
+
+#include "engine/MainThread.h"
+#include "engine/Sprite.h"
+#include "engine/Widgets.h"
+#include "tests/support/EngineTest.h"
+
+using namespace engine;
+using testing::ElementsAre;
+
+namespace {
+
+using SceneGraph = EngineTest;
+
+TEST_F(SceneGraph, BoxesFollowScaleAndRotationAndPictures) {
+  startEngine();
+  const auto sprite =
+      Sprite::create(SpriteFrame::cut("Image/object.png", {5, 5, 100, 40}), {300, 200});
+  sprite->setVisible(false);
+  sprite->setScale(2);
+  sprite->setRotation(90);
+  EXPECT_THAT(sprite->boundingBox(), IsAt(260, 100));
+
+  sprite->setTexture(textures().load("Image/title_background.jpg"));
+  EXPECT_EQ(sprite->size(), (Size{100, 40}));
+  sprite->setFrame(SpriteFrame::whole("Image/title_background.jpg"));
+  EXPECT_EQ(sprite->size(), kScreen);
+}
+
+TEST_F(SceneGraph, OnlyAMenuPassesItsOpacityOn) {
+  Node* layer = runEmptyScene().add(Layer::create());
+  Menu* menu = layer->add(Menu::create(nullptr));
+  const MenuItem* item = menu->addItem(Pictures::of("Image/close.png", "Image/close.png"));
+  layer->setOpacity(10);
+  EXPECT_EQ(item->opacity(), kOpaque);
+  menu->setOpacity(20);
+  EXPECT_EQ(item->opacity(), 20);
+}
+
+class Diarist : public Layer {
+ public:
+  Diarist(std::string name, std::vector<std::string>& diary)
+      : name_(std::move(name)), diary_(diary) {}
+  void onEnter() override {
+    Layer::onEnter();
+    diary_.push_back(name_ + " enters");
+  }
+  void onExit() override {
+    diary_.push_back(name_ + " leaves");
+    Layer::onExit();
+  }
+
+ private:
+  std::string name_;
+  std::vector<std::string>& diary_;
+};
+
+using Scenes = EngineTest;
+
+TEST_F(Scenes, EnterAndLeaveOnceEachHoweverTheyChange) {
+  std::vector<std::string> diary;
+  const auto sceneOf = [&](const char* name) {
+    auto scene = std::make_shared<Scene>();
+    scene->add(std::make_shared<Diarist>(name, diary));
+    return scene;
+  };
+  startEngine();
+  director().pushScene(sceneOf("a"));
+  director().pushScene({.kind = 8, .seconds = 1, .scene = sceneOf("b")});
+  wait(2);
+  const std::weak_ptr<Node> replaced = director().runningScene()->weak_from_this();
+  director().runningScene()->run(
+      call([&] { director().replaceScene({.kind = 19, .seconds = 1, .scene = sceneOf("c")}); }));
+  wait(0.5);
+  EXPECT_TRUE(replaced.expired());
+  director().popScene();
+  frames(1);
+  stopEngine();
+  EXPECT_THAT(diary, ElementsAre("a enters", "a leaves", "b enters", "b leaves", "c enters",
+                                 "c leaves", "a enters", "a leaves"));
+}
+
+struct BrokenScreen : Layer, ScreenFactory<BrokenScreen> {
+  bool init() override { return false; }
+};
+
+struct BrokenApplication : Application {
+  bool onLaunch() override {
+    director().pushScene(BrokenScreen::createScene());
+    return true;
+  }
+  void onEnterBackground() override {}
+  void onEnterForeground() override {}
+  ContextAttributes contextAttributes() const override { return {}; }
+};
+
+TEST_F(Scenes, AFirstScreenThatFailsToBuildIsAnError) {
+  BrokenApplication application;
+  startEngine();
+  EXPECT_THROW(harness->engine().launch(), std::runtime_error);
+}
+
+TEST_F(Scenes, CallsFromOtherThreadsWaitForAFrameEvenWhileStopped) {
+  runEmptyScene();
+  director().stopAnimation();
+  std::vector<std::thread::id> ranOn;
+  const auto task = [&] { ranOn.push_back(std::this_thread::get_id()); };
+  std::thread([&] { mainThread::run(task); }).join();
+  EXPECT_EQ(ranOn.size(), 0);
+  mainThread::run(task);
+  EXPECT_EQ(ranOn.size(), 1);
+  frames(1);
+  EXPECT_THAT(ranOn, ElementsAre(std::this_thread::get_id(), std::this_thread::get_id()));
+}
+
+}  // namespace
