@@ -30,7 +30,7 @@ struct Rect {
   double width = 0;
   double height = 0;
 
-  static Rect of(Size size) { return {0, 0, size.width, size.height}; }
+  static constexpr Rect of(Size size) { return {0, 0, size.width, size.height}; }
 
   Size size() const { return {width, height}; }
   Vec2 centre() const { return {x + width / 2, y + height / 2}; }

@@ -9,45 +9,63 @@
 #include "engine/backend/Sdl.h"
 
 namespace engine::backend {
+namespace {
+
+constexpr Uint32 kFormat = SDL_PIXELFORMAT_ABGR8888;
+constexpr std::uint32_t kColorBits = 0x00FF'FFFF;
+
+void shareColor(std::uint32_t& first, std::uint32_t& second) {
+  const bool firstShows = alphaOf(first) != 0;
+  if (firstShows == (alphaOf(second) != 0)) return;
+  (firstShows ? second : first) = (firstShows ? first : second) & kColorBits;
+}
+
+}  // namespace
+
+Bitmap::Bitmap(SDL_Surface* owned) : surface_(owned) {
+  if (owned == nullptr) throw std::runtime_error(fmt::format("no bitmap: {}", SDL_GetError()));
+}
+
+Bitmap::Bitmap(int columns, int rows)
+    : Bitmap(SDL_CreateRGBSurfaceWithFormat(0, columns, rows, 32, kFormat)) {}
+
+void Bitmap::freeSurface(SDL_Surface* surface) { SDL_FreeSurface(surface); }
 
 std::optional<Bitmap> Bitmap::load(const std::filesystem::path& file) {
-  SurfaceHandle surface(IMG_Load(file.c_str()));
-  if (surface && (surface->format->palette != nullptr || SDL_HasColorKey(surface.get()) != 0)) {
-    surface.reset(SDL_ConvertSurfaceFormat(surface.get(), kPixelFormat, 0));
-  }
-  if (!surface) return std::nullopt;
-  Bitmap bitmap(surface->w, surface->h);
-  if (SDL_ConvertPixels(bitmap.width, bitmap.height, surface->format->format, surface->pixels,
-                        surface->pitch, kPixelFormat, bitmap.pixels.data(), bitmap.pitch()) != 0) {
-    return std::nullopt;
-  }
-  return bitmap;
+  // Once, because SDL_image's own start on first use is not safe between threads.
+  [[maybe_unused]] static const int kFormats = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+  SurfaceHandle decoded(IMG_Load(file.c_str()));
+  if (!decoded) return std::nullopt;
+  if (decoded->format->format == kFormat) return Bitmap(decoded.release());
+  return Bitmap(SDL_ConvertSurfaceFormat(decoded.get(), kFormat, 0));
 }
 
 void Bitmap::savePng(const std::filesystem::path& file) const {
-  // SDL only reads the pixels, but has no way to say so.
-  const SurfaceHandle surface(SDL_CreateRGBSurfaceWithFormatFrom(
-      const_cast<std::uint32_t*>(pixels.data()), width, height, 32, pitch(), kPixelFormat));
-  if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) {
+  if (IMG_SavePNG(surface(), file.c_str()) != 0) {
     throw std::runtime_error(fmt::format("cannot write {}: {}", file.string(), SDL_GetError()));
   }
 }
 
-bool Bitmap::opaque() const {
-  return std::ranges::all_of(pixels, [](std::uint32_t pixel) { return alphaOf(pixel) == 0xFF; });
+int Bitmap::width() const { return surface_->w; }
+
+int Bitmap::height() const { return surface_->h; }
+
+std::span<std::uint32_t> Bitmap::pixels() const {
+  return {static_cast<std::uint32_t*>(surface_->pixels),
+          static_cast<std::size_t>(width()) * height()};
 }
 
-void Bitmap::bleedEdges() {
-  constexpr std::uint32_t kColorBits = 0x00FF'FFFF;
-  const auto share = [](std::uint32_t& first, std::uint32_t& second) {
-    const bool firstShows = alphaOf(first) != 0;
-    if (firstShows == (alphaOf(second) != 0)) return;
-    (firstShows ? second : first) = (firstShows ? first : second) & kColorBits;
-  };
-  for (int y = 1; y < height; ++y) {
-    for (int x = 1; x < width; ++x) {
-      share(at(x, y), at(x - 1, y));
-      share(at(x, y), at(x, y - 1));
+bool Bitmap::opaque() const {
+  return std::ranges::all_of(pixels(), [](std::uint32_t pixel) { return alphaOf(pixel) == 0xFF; });
+}
+
+void Bitmap::bleedEdges() const {
+  const std::span<std::uint32_t> all = pixels();
+  const auto stride = static_cast<std::size_t>(width());
+  for (std::size_t row = stride; row < all.size(); row += stride) {
+    for (std::size_t i = row + 1; i < row + stride; ++i) {
+      shareColor(all[i], all[i - 1]);
+      shareColor(all[i], all[i - stride]);
     }
   }
 }

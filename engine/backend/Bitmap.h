@@ -4,38 +4,53 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
-#include <vector>
+#include <span>
 
 #include "engine/Geometry.h"
+#include "engine/backend/Handle.h"
+
+struct SDL_Surface;
 
 namespace engine::backend {
 
-// Rows run from the top. Each pixel is 0xAARRGGBB, not premultiplied.
-struct Bitmap {
-  int width = 0;
-  int height = 0;
-  std::vector<std::uint32_t> pixels;
-
-  Bitmap() = default;
-  Bitmap(int columns, int rows)
-      : width(columns), height(rows), pixels(static_cast<std::size_t>(columns) * rows) {}
-
+// Rows run from the top. Each pixel is 0xAABBGGRR, not premultiplied, as pictures are decoded.
+class Bitmap {
+ public:
+  // All transparent.
+  Bitmap(int columns, int rows);
+  // May be called on any thread.
   static std::optional<Bitmap> load(const std::filesystem::path& file);
   // Throws std::runtime_error if the file cannot be written.
   void savePng(const std::filesystem::path& file) const;
 
-  std::uint32_t& at(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }
-  std::uint32_t at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
-  int pitch() const { return width * static_cast<int>(sizeof(std::uint32_t)); }
+  int width() const;
+  int height() const;
+  std::span<std::uint32_t> pixels() const;
+  std::uint32_t& at(int x, int y) const {
+    return pixels()[static_cast<std::size_t>(y) * width() + x];
+  }
+  SDL_Surface* surface() const { return surface_.get(); }
   bool opaque() const;
 
   // Gives the invisible pixels along each edge their neighbour's colour. Scaling mixes them into
   // the edge, which would otherwise get a dark fringe.
-  void bleedEdges();
+  void bleedEdges() const;
+
+ private:
+  static void freeSurface(SDL_Surface* surface);
+  explicit Bitmap(SDL_Surface* owned);
+
+  // The decoder's own memory: fresh pages cost more than the decoding does.
+  Handle<SDL_Surface, freeSurface> surface_;
 };
 
 constexpr std::uint32_t pixelOf(Color color, std::uint32_t alpha = 0xFF) {
-  return alpha << 24 | color.red << 16 | color.green << 8 | color.blue;
+  return alpha << 24 | color.blue << 16 | color.green << 8 | color.red;
+}
+
+constexpr Color colorOf(std::uint32_t pixel) {
+  return {static_cast<std::uint8_t>(pixel), static_cast<std::uint8_t>(pixel >> 8),
+          static_cast<std::uint8_t>(pixel >> 16)};
 }
 
 constexpr std::uint32_t alphaOf(std::uint32_t pixel) { return pixel >> 24; }

@@ -19,10 +19,10 @@ class Camera {
   int framesPainted() const { return framesPainted_; }
 
  private:
-  struct Parts;
+  struct Lens;
 
   Bitmap film_;
-  std::unique_ptr<Parts> parts_;
+  std::unique_ptr<Lens> lens_;
   int framesPainted_ = 0;
 };
 

@@ -1,14 +1,23 @@
 #include "engine/backend/ImageCache.h"
 
 #include <algorithm>
+#include <future>
 
 #include "engine/Log.h"
 
 namespace engine::backend {
 namespace {
 
-// 32 MiB: two or three screens' worth, however long the game runs.
-constexpr double kPixelBudget = 8 * 1024 * 1024;
+// 24 MiB: about two screens' worth, however long the game runs.
+constexpr double kPixelBudget = 6 * 1024 * 1024;
+constexpr double kPixelsWorthAThread = 200'000;
+
+std::optional<Bitmap> decode(const Texture* picture) {
+  if (picture->missing) return std::nullopt;
+  std::optional<Bitmap> bitmap = Bitmap::load(picture->file);
+  if (bitmap && !bitmap->opaque()) bitmap->bleedEdges();
+  return bitmap;
+}
 
 Bitmap chequerboard() {
   constexpr int kSide = 64;
@@ -24,11 +33,21 @@ Bitmap chequerboard() {
 
 }  // namespace
 
-const Image& ImageCache::of(const Texture* picture) {
-  const auto [entry, isNew] = entries_.try_emplace(picture);
-  if (isNew) entry->second.image = decode(*picture);
-  entry->second.lastUse = paints_;
-  return entry->second.image;
+void ImageCache::prepare(const DrawList& list) {
+  std::vector<std::pair<const Texture*, std::future<std::optional<Bitmap>>>> decoding;
+  for (const DrawCommand& command : list) {
+    const auto* frame = std::get_if<SpriteFrame>(&command.look);
+    if (frame == nullptr) continue;
+    const auto [entry, isNew] = entries_.try_emplace(frame->texture);
+    entry->second.lastUse = paints_;
+    if (!isNew) continue;
+    const Size size = frame->texture->size;
+    const auto where = size.width * size.height >= kPixelsWorthAThread ? std::launch::async
+                                                                       : std::launch::deferred;
+    decoding.emplace_back(frame->texture, std::async(where, decode, frame->texture));
+  }
+  for (auto& [picture, bitmap] : decoding)
+    entries_.at(picture).image = uploadOrStandIn(*picture, bitmap.get());
 }
 
 const Image& ImageCache::of(const std::shared_ptr<const TextBlock>& text) {
@@ -42,13 +61,10 @@ const Image& ImageCache::of(const std::shared_ptr<const TextBlock>& text) {
   return entry->second.image;
 }
 
-Image ImageCache::decode(const Texture& picture) {
-  if (!picture.missing && !broken_.contains(&picture)) {
-    if (std::optional<Bitmap> bitmap = Bitmap::load(picture.file)) {
-      if (!bitmap->opaque()) bitmap->bleedEdges();
-      return upload(*bitmap);
-    }
-    broken_.insert(&picture);
+Image ImageCache::uploadOrStandIn(const Texture& picture, const std::optional<Bitmap>& bitmap) {
+  if (bitmap) return upload(*bitmap);
+  // One whose header could not be read has been reported already.
+  if (!picture.missing && broken_.insert(&picture).second) {
     log::problem("the picture {} is missing or broken", picture.file.string());
   }
   Image image = upload(chequerboard());
@@ -57,12 +73,21 @@ Image ImageCache::decode(const Texture& picture) {
 }
 
 Image ImageCache::upload(const Bitmap& bitmap) const {
-  TextureHandle texture(SDL_CreateTexture(renderer_, kPixelFormat, SDL_TEXTUREACCESS_STREAMING,
-                                          bitmap.width, bitmap.height));
-  SDL_UpdateTexture(texture.get(), nullptr, bitmap.pixels.data(), bitmap.pitch());
+  // The format that every renderer draws fastest.
+  constexpr Uint32 kFormat = SDL_PIXELFORMAT_ARGB8888;
+  const SDL_Surface& from = *bitmap.surface();
+  TextureHandle texture(
+      SDL_CreateTexture(renderer_, kFormat, SDL_TEXTUREACCESS_STREAMING, from.w, from.h));
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(texture.get(), nullptr, &pixels, &pitch) == 0) {
+    SDL_ConvertPixels(from.w, from.h, from.format->format, from.pixels, from.pitch, kFormat, pixels,
+                      pitch);
+    SDL_UnlockTexture(texture.get());
+  }
   SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
   return {.texture = std::move(texture),
-          .size = {static_cast<double>(bitmap.width), static_cast<double>(bitmap.height)},
+          .size = {static_cast<double>(from.w), static_cast<double>(from.h)},
           .opaque = bitmap.opaque()};
 }
 

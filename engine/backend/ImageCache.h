@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <set>
 #include <unordered_map>
 
@@ -27,7 +28,10 @@ class ImageCache {
  public:
   explicit ImageCache(SDL_Renderer* renderer) : renderer_(renderer) {}
 
-  const Image& of(const Texture* picture);
+  // Decodes, side by side, the pictures of a list that are not at hand yet.
+  void prepare(const DrawList& list);
+  // Only for the pictures of a list that has been prepared.
+  const Image& of(const Texture* picture) const { return entries_.at(picture).image; }
   const Image& of(const std::shared_ptr<const TextBlock>& text);
   // Call after each painted frame. Images used since the last call are always kept.
   void trim();
@@ -41,7 +45,7 @@ class ImageCache {
     std::uint64_t lastUse = 0;
   };
 
-  Image decode(const Texture& picture);
+  Image uploadOrStandIn(const Texture& picture, const std::optional<Bitmap>& bitmap);
   Image upload(const Bitmap& bitmap) const;
 
   SDL_Renderer* renderer_;

@@ -18,6 +18,12 @@ SDL_Rect onCanvas(const Rect& rect) {
   return wholePixels({rect.x, kScreen.height - rect.y - rect.height, rect.width, rect.height});
 }
 
+bool isStretched(const DrawCommand& command) {
+  const auto* frame = std::get_if<SpriteFrame>(&command.look);
+  return command.transform != Transform{.origin = command.transform.origin} ||
+         (frame != nullptr && frame->rect.size() != command.size);
+}
+
 Uint8 byteOf(double fraction) { return static_cast<Uint8>(rounded(fraction * 255)); }
 
 SDL_Vertex vertexOf(const Patch::Corner& corner, SDL_Color tint) {
@@ -57,8 +63,16 @@ SDL_Rect spanning(Vec2 low, Vec2 high) {
 
 }  // namespace
 
-Painter::Painter(SDL_Renderer* renderer)
-    : renderer_(renderer), images_(renderer), canvas_(createCanvas()) {}
+Painter::Painter(SDL_Renderer* renderer) : renderer_(renderer), images_(renderer) { startOver(); }
+
+void Painter::startOver() {
+  images_.clear();
+  painted_.reset();
+  canvas_ = createCanvas();
+  // Ahead of the first transition, whose first frame has every picture to decode as well.
+  outgoing_ = createCanvas();
+  incoming_ = createCanvas();
+}
 
 TextureHandle Painter::createCanvas() const {
   return TextureHandle(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888,
@@ -68,12 +82,18 @@ TextureHandle Painter::createCanvas() const {
 
 bool Painter::paint(Frame frame) {
   if (frame == painted_) return false;
+  const bool wasTransition = painted_ && painted_->collage;
   if (frame.collage) {
     paintTransition(frame, *frame.collage);
+  } else if (painted_ && !wasTransition && painted_->clearColor == frame.clearColor) {
+    paintScene(canvas_.get(), frame.scene, frame.clearColor,
+               damageBetween(painted_->scene, frame.scene));
   } else {
+    paintScene(canvas_.get(), frame.scene, frame.clearColor);
+  }
+  if (wasTransition && !frame.collage) {
     outgoing_.reset();
     incoming_.reset();
-    paintScene(canvas_.get(), frame.scene, frame.clearColor);
   }
   painted_ = std::move(frame);
   images_.trim();
@@ -86,24 +106,65 @@ void Painter::copyToOutput() {
   SDL_RenderCopy(renderer_, canvas_.get(), nullptr, nullptr);
 }
 
-void Painter::startOver() {
-  images_.clear();
-  canvas_ = createCanvas();
-  outgoing_.reset();
-  incoming_.reset();
-  painted_.reset();
+// In the node's own space. A text's ink may be smaller or larger than its box.
+Rect Painter::areaOf(const DrawCommand& command) {
+  const auto* text = std::get_if<std::shared_ptr<const TextBlock>>(&command.look);
+  if (text == nullptr) return Rect::of(command.size);
+  const Image& image = images_.of(*text);
+  return {image.offset.x, command.size.height - image.offset.y - image.size.height,
+          image.size.width, image.size.height};
 }
 
-void Painter::clear(SDL_Texture* canvas, Color color) {
-  SDL_SetRenderTarget(renderer_, canvas);
-  SDL_SetRenderDrawColor(renderer_, color.red, color.green, color.blue, SDL_ALPHA_OPAQUE);
-  SDL_RenderClear(renderer_);
+// With room for rounding.
+Rect Painter::reachOf(const DrawCommand& command) {
+  return command.transform.bounds(areaOf(command)).padded(3);
 }
 
-void Painter::paintScene(SDL_Texture* canvas, const DrawList& list, Color clearColor) {
-  clear(canvas, clearColor);
+// While the game idles, this is mostly no more than the falling ticket.
+Rect Painter::damageBetween(std::span<const DrawCommand> before,
+                            std::span<const DrawCommand> after) {
+  Rect damage;
+  // Whatever the lists do not share, place by place from their start or else from their end.
+  std::size_t sharedTail = 0;
+  while (sharedTail < std::min(before.size(), after.size()) &&
+         before.rbegin()[sharedTail] == after.rbegin()[sharedTail]) {
+    ++sharedTail;
+  }
+  const auto addChanges = [&](std::span<const DrawCommand> list,
+                              std::span<const DrawCommand> other) {
+    for (std::size_t i = 0; i + sharedTail < list.size(); ++i) {
+      if (i + sharedTail >= other.size() || list[i] != other[i])
+        damage = damage.united(reachOf(list[i]));
+    }
+  };
+  addChanges(before, after);
+  addChanges(after, before);
+
+  // A stretched picture is filtered differently when it is cut, so it is repainted whole or not at
+  // all. Taking one in may bring the damage up to another.
+  std::vector<Rect> stretched;
+  for (const DrawCommand& command : after) {
+    if (isStretched(command)) stretched.push_back(reachOf(command));
+  }
+  const auto touches = [&damage](const Rect& rect) { return !rect.intersection(damage).empty(); };
+  for (auto next = stretched.begin();
+       (next = std::ranges::find_if(stretched, touches)) != stretched.end();) {
+    damage = damage.united(*next);
+    stretched.erase(next);
+  }
+  return damage;
+}
+
+void Painter::paintScene(SDL_Texture* canvas, const DrawList& list, Color clearColor,
+                         const Rect& damage) {
+  images_.prepare(list);
+  clear(canvas, clearColor, damage);
+  const SDL_Rect limit = onCanvas(damage);
   for (const DrawCommand& command : list) {
-    const SDL_Rect clip = onCanvas(command.clip);
+    SDL_Rect clip = onCanvas(command.clip);
+    if (reachOf(command).intersection(damage).empty() ||
+        SDL_IntersectRect(&limit, &clip, &clip) == 0)
+      continue;
     SDL_RenderSetClipRect(renderer_, &clip);
     std::visit([&](const auto& look) { draw(look, command); }, command.look);
   }
@@ -112,27 +173,32 @@ void Painter::paintScene(SDL_Texture* canvas, const DrawList& list, Color clearC
 
 void Painter::paintTransition(const Frame& frame, const Collage& collage) {
   const auto refresh = [&](TextureHandle& canvas, DrawList Frame::*list) {
-    if (canvas && painted_ && (*painted_).*list == frame.*list) return;
+    if (painted_ && painted_->collage && (*painted_).*list == frame.*list) return;
     if (!canvas) canvas = createCanvas();
     paintScene(canvas.get(), frame.*list, frame.clearColor);
   };
   refresh(outgoing_, &Frame::outgoing);
   refresh(incoming_, &Frame::scene);
-  clear(canvas_.get(), collage.backdrop);
+  clear(canvas_.get(), collage.backdrop, Rect::of(kScreen));
   for (const Patch& patch : collage.patches) draw(patch);
+}
+
+void Painter::clear(SDL_Texture* canvas, Color color, const Rect& area) {
+  const SDL_Rect pixels = onCanvas(area);
+  SDL_SetRenderTarget(renderer_, canvas);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, color.red, color.green, color.blue, SDL_ALPHA_OPAQUE);
+  SDL_RenderFillRect(renderer_, &pixels);
 }
 
 void Painter::draw(const SpriteFrame& frame, const DrawCommand& command) {
   const Image& image = images_.of(frame.texture);
-  copy(image, image.placeholder ? Rect::of(image.size) : frame.rect, Rect::of(command.size),
-       command);
+  copy(image, image.placeholder ? Rect::of(image.size) : frame.rect, command);
 }
 
 void Painter::draw(const std::shared_ptr<const TextBlock>& text, const DrawCommand& command) {
   const Image& image = images_.of(text);
-  const Rect area{image.offset.x, command.size.height - image.offset.y - image.size.height,
-                  image.size.width, image.size.height};
-  copy(image, Rect::of(image.size), area, command);
+  copy(image, Rect::of(image.size), command);
 }
 
 void Painter::draw(Color color, const DrawCommand& command) {
@@ -163,9 +229,8 @@ void Painter::draw(const Patch& patch) {
                      nullptr, 0);
 }
 
-// `area` is in the node's own space.
-void Painter::copy(const Image& image, const Rect& source, const Rect& area,
-                   const DrawCommand& command) {
+void Painter::copy(const Image& image, const Rect& source, const DrawCommand& command) {
+  const Rect area = areaOf(command);
   SDL_Texture* const texture = image.texture.get();
   const bool solid = image.opaque && command.opacity == SDL_ALPHA_OPAQUE;
   const Vec2 xAxis = command.transform.xAxis;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 
 #include "engine/DrawList.h"
 #include "engine/backend/ImageCache.h"
@@ -13,7 +14,7 @@ class Painter {
  public:
   explicit Painter(SDL_Renderer* renderer);
 
-  // Answers false, having done nothing, if the canvas already shows this frame.
+  // Repaints only where the frame differs from the last, and answers whether it did at all.
   bool paint(Frame frame);
   // Stretches the canvas over the renderer's own output.
   void copyToOutput();
@@ -22,21 +23,26 @@ class Painter {
 
  private:
   TextureHandle createCanvas() const;
-  void paintScene(SDL_Texture* canvas, const DrawList& list, Color clearColor);
+  Rect areaOf(const DrawCommand& command);
+  Rect reachOf(const DrawCommand& command);
+  Rect damageBetween(std::span<const DrawCommand> before, std::span<const DrawCommand> after);
+
+  void paintScene(SDL_Texture* canvas, const DrawList& list, Color clearColor,
+                  const Rect& damage = Rect::of(kScreen));
   void paintTransition(const Frame& frame, const Collage& collage);
-  void clear(SDL_Texture* canvas, Color color);
+  void clear(SDL_Texture* canvas, Color color, const Rect& area);
 
   void draw(const SpriteFrame& frame, const DrawCommand& command);
   void draw(const std::shared_ptr<const TextBlock>& text, const DrawCommand& command);
   void draw(Color color, const DrawCommand& command);
   void draw(const Patch& patch);
-  void copy(const Image& image, const Rect& source, const Rect& area, const DrawCommand& command);
+  void copy(const Image& image, const Rect& source, const DrawCommand& command);
 
   SDL_Renderer* renderer_;
   ImageCache images_;
   TextureHandle canvas_;
   std::optional<Frame> painted_;
-  // The two scenes, only while a transition plays.
+  // The two scenes of a transition, given up when it ends.
   TextureHandle outgoing_;
   TextureHandle incoming_;
 };

@@ -12,8 +12,6 @@ using RendererHandle = Handle<SDL_Renderer, SDL_DestroyRenderer>;
 using TextureHandle = Handle<SDL_Texture, SDL_DestroyTexture>;
 using SurfaceHandle = Handle<SDL_Surface, SDL_FreeSurface>;
 
-inline constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_ARGB8888;
-
 class Subsystem {
  public:
   explicit Subsystem(Uint32 flag) : flag_(flag) {

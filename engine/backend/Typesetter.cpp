@@ -74,17 +74,17 @@ Mask shadowOf(const Mask& shape, const Shadow& shadow) {
   return result;
 }
 
-void paintThrough(Bitmap& bitmap, const Mask& mask, Color color) {
-  for (std::size_t i = 0; i < mask.cover.size(); ++i) {
+void paintThrough(std::span<std::uint32_t> pixels, const Mask& mask, Color color) {
+  for (std::size_t i = 0; i < pixels.size(); ++i) {
     const std::uint32_t over = mask.cover[i];
     if (over == 0) continue;
-    std::uint32_t& pixel = bitmap.pixels[i];
-    const std::uint32_t under = alphaOf(pixel) * (255 - over) / 255;
-    const auto mix = [&](std::uint32_t channel, int shift) {
-      return static_cast<std::uint8_t>((channel * over + (pixel >> shift & 0xFF) * under) /
+    const std::uint32_t under = alphaOf(pixels[i]) * (255 - over) / 255;
+    const Color below = colorOf(pixels[i]);
+    const auto mix = [&](std::uint8_t Color::*channel) {
+      return static_cast<std::uint8_t>((color.*channel * over + below.*channel * under) /
                                        (over + under));
     };
-    pixel = pixelOf({mix(color.red, 16), mix(color.green, 8), mix(color.blue, 0)}, over + under);
+    pixels[i] = pixelOf({mix(&Color::red), mix(&Color::green), mix(&Color::blue)}, over + under);
   }
 }
 
@@ -193,12 +193,13 @@ TypesetText Typesetter::typeset(const TextBlock& block) {
   const Mask shape = grown(glyphs, style.outline.width);
 
   Bitmap bitmap(glyphs.width, glyphs.height);
+  const std::span<std::uint32_t> pixels = bitmap.pixels();
   // Scaling mixes the invisible pixels into the edge, so they have the edge's colour.
-  std::ranges::fill(bitmap.pixels,
+  std::ranges::fill(pixels,
                     pixelOf(style.outline.width > 0 ? style.outline.color : style.color, 0));
-  if (style.shadow) paintThrough(bitmap, shadowOf(shape, *style.shadow), style.shadow->color);
-  if (style.outline.width > 0) paintThrough(bitmap, shape, style.outline.color);
-  paintThrough(bitmap, glyphs, style.color);
+  if (style.shadow) paintThrough(pixels, shadowOf(shape, *style.shadow), style.shadow->color);
+  if (style.outline.width > 0) paintThrough(pixels, shape, style.outline.color);
+  paintThrough(pixels, glyphs, style.color);
   return {std::move(bitmap), {area.x, area.y}};
 }
 

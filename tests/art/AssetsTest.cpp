@@ -149,7 +149,7 @@ TEST_F(Tour, EveryPictureLoadsAndEveryCropHoldsArt) {
 
   for (const std::string& path : picturesOnDisk()) {
     const Bitmap bitmap = Bitmap::load(options.assets / path).value();
-    const Rect whole{0, 0, bitmap.width + 0.0, bitmap.height + 0.0};
+    const Rect whole{0, 0, bitmap.width() + 0.0, bitmap.height() + 0.0};
     EXPECT_EQ(engine::textures().load(path)->size, whole.size()) << path;
     for (const auto& [x, y, width, height] : crops[path]) {
       const Rect crop{x, y, width, height};

@@ -38,8 +38,8 @@ class Painting : public EngineTest {
   Rect inked() {
     const Bitmap& shot = harness->shoot();
     Rect ink;
-    for (int y = 0; y < shot.height; ++y) {
-      for (int x = 0; x < shot.width; ++x) {
+    for (int y = 0; y < shot.height(); ++y) {
+      for (int x = 0; x < shot.width(); ++x) {
         if (shot.at(x, y) != pixelOf(kBlue)) ink = ink.united({x + 0.0, 719.0 - y, 1, 1});
       }
     }
@@ -72,7 +72,7 @@ TEST_F(Painting, DrawsByZThenOrderWithCropsTurnsAndClips) {
       .add(Sprite::create("flag.png", {50, 50}));
   EXPECT_EQ(inked(), (Rect{550, 280, 100, 40}));
   scene->add(ColorLayer::create(kBlack, 128));
-  EXPECT_NEAR(at({10, 10}) & 0xFF, 127, 1);
+  EXPECT_NEAR(colorOf(at({10, 10})).blue, 127, 1);
 }
 
 TEST_F(Painting, RepaintsOnlyWhatChangedAndLeavesNoTrace) {
@@ -92,7 +92,10 @@ TEST_F(Painting, RepaintsOnlyWhatChangedAndLeavesNoTrace) {
   for (int frame = 0; frame < 20; ++frame) {
     frames(1);
     label->setText(std::to_string(frame * frame * frame));
-    ASSERT_TRUE(harness->shoot().pixels == Camera().shoot(director().compose()).pixels) << frame;
+    Camera fresh;
+    ASSERT_TRUE(
+        std::ranges::equal(harness->shoot().pixels(), fresh.shoot(director().compose()).pixels()))
+        << frame;
   }
 }
 
@@ -142,7 +145,7 @@ TEST_F(Painting, OutlinesAndShadowsSurroundTheGlyphsWithoutDarkFringes) {
       ->add(Label::create("白い字", {.size = 60, .box = {200, 100}, .outline = {kWhite, 2}},
                           kScreenCentre))
       ->setScale(1.5);
-  EXPECT_GE(std::ranges::min(harness->shoot().pixels) >> 16 & 0xFF, 250);
+  EXPECT_GE(colorOf(std::ranges::min(harness->shoot().pixels())).blue, 250);
 }
 
 // From a red scene to a green one.
@@ -172,7 +175,8 @@ TEST_F(Transitions, AllBeginOnTheOldSceneEndOnTheNewAndDifferOnTheWay) {
     for (const double seconds : {0.3, 0.35}) {
       wait(seconds);
       const Bitmap& shot = harness->shoot();
-      for (std::size_t i = 0; i < shot.pixels.size(); i += 97) samples.push_back(shot.pixels[i]);
+      for (std::size_t i = 0; i < shot.pixels().size(); i += 97)
+        samples.push_back(shot.pixels()[i]);
     }
     EXPECT_TRUE(middles.insert(samples).second);
     wait(0.35);
@@ -216,8 +220,8 @@ TEST_F(Transitions, RunInTheirOwnDirection) {
   for (const auto& [kind, early, late] : cases) {
     begin(kind);
     wait(0.4);
-    EXPECT_GT(at(early) >> 8 & 0xFF, 128) << kind;
-    EXPECT_GT(at(late) >> 16 & 0xFF, 128) << kind;
+    EXPECT_GT(colorOf(at(early)).green, 128) << kind;
+    EXPECT_GT(colorOf(at(late)).red, 128) << kind;
   }
 }
 
