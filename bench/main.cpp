@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "bench/Bench.h"
+#include "desktop/Program.h"
 #include "tests/support/Save.h"
 
 std::vector<WindowRoute> windowRoutes() {
@@ -44,6 +45,7 @@ void report(std::string_view figure, std::string_view measured, std::string_view
 }
 
 int main() try {
+  shareOneHeap();
   const Bench bench;
   bench.listMainScreenPictures();
   bench.measureLaunch();

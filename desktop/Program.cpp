@@ -1,5 +1,7 @@
 #include "desktop/Program.h"
 
+#include <malloc.h>
+
 #include <CLI/Config.hpp>
 #include <CLI/Formatter.hpp>
 #include <csignal>
@@ -14,6 +16,12 @@ std::filesystem::path assetsBesideProgram() {
 void surviveFailedWrites() {
   std::signal(SIGPIPE, SIG_IGN);
   std::signal(SIGXFSZ, SIG_IGN);
+}
+
+void shareOneHeap() {
+#ifdef M_ARENA_MAX
+  mallopt(M_ARENA_MAX, 1);
+#endif
 }
 
 std::optional<int> parseCommandLine(CLI::App& app, int argc, char** argv) {

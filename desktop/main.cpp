@@ -47,6 +47,7 @@ int main(int argc, char** argv) {
 
   endInOrderOnSignals();
   surviveFailedWrites();
+  shareOneHeap();
   GameApplication application;
   DesktopActivity activity;
   const bool wentWell =

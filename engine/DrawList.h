@@ -14,6 +14,7 @@ namespace engine {
 
 enum class Align { Left, Centre, Right };
 
+// A stroke along the glyphs' edge, behind them: half of its width shows.
 struct Outline {
   Color color = kBlack;
   int width = 0;

@@ -44,13 +44,14 @@ void overlay(Mask& into, const Mask& from, int dx, int dy, Combine combine) {
 }
 
 // Growing the finished mask by a disc costs a small part of what stroking the glyphs would.
-Mask grown(const Mask& glyphs, int radius) {
-  if (radius == 0) return glyphs;
+Mask grown(const Mask& glyphs, double radius) {
+  const auto reach = static_cast<int>(std::ceil(radius));
   Mask result = glyphs;
-  for (int dy = -radius; dy <= radius; ++dy) {
-    for (int dx = -radius; dx <= radius; ++dx) {
+  if (reach == 0) return result;
+  for (int dy = -reach; dy <= reach; ++dy) {
+    for (int dx = -reach; dx <= reach; ++dx) {
       // Well inside the disc even a hairline's faint cover counts as solid.
-      const double depth = std::clamp(radius + 0.75 - std::hypot(dx, dy), 0.0, 2.0);
+      const double depth = std::clamp(radius + 1 - std::hypot(dx, dy), 0.0, 2.0);
       const auto weight = static_cast<std::uint16_t>(depth * 128);
       overlay(result, glyphs, dx, dy, [weight](std::uint8_t own, std::uint8_t near) {
         return std::max<std::uint8_t>(own, std::min(near * weight >> 7, 255));
@@ -190,7 +191,7 @@ TypesetText Typesetter::typeset(const TextBlock& block) {
   const std::vector<PlacedLine> lines = placeLines(layout.get(), style);
   const Rect area = inkedArea(lines, style);
   const Mask glyphs = drawGlyphs(lines, area);
-  const Mask shape = grown(glyphs, style.outline.width);
+  const Mask shape = grown(glyphs, style.outline.width / 2.0);
 
   Bitmap bitmap(glyphs.width, glyphs.height);
   const std::span<std::uint32_t> pixels = bitmap.pixels();

@@ -131,7 +131,7 @@ TEST_F(Painting, LabelsWrapAndAlignInTheirBox) {
 TEST_F(Painting, OutlinesAndShadowsSurroundTheGlyphsWithoutDarkFringes) {
   TextStyle style{.size = 60, .box = {200, 100}};
   const Rect plain = inkOf("国", style);
-  style.outline = {kRed, 3};
+  style.outline = {kRed, 6};
   const Rect outlined = inkOf("国", style);
   EXPECT_NEAR(outlined.width, plain.width + 6, 1);
   EXPECT_EQ(at({plain.x - 1, 360}), pixelOf(kRed));
