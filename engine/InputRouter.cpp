@@ -1,7 +1,5 @@
 #include "engine/InputRouter.h"
 
-#include <ranges>
-
 namespace engine {
 
 void InputRouter::press(Node& scene, Vec2 location) {
@@ -15,8 +13,8 @@ bool InputRouter::offer(Node& node) {
   if (node.clipsChildren() && !node.screenBox().contains(touch_.location)) return false;
   if (!node.interceptsTouch(touch_)) {
     // A copy, because a listener may add or remove nodes.
-    const auto children = node.children();
-    for (const auto& child : std::views::reverse(children)) {
+    const std::vector topmostFirst(node.children().rbegin(), node.children().rend());
+    for (const auto& child : topmostFirst) {
       if (offer(*child)) return true;
     }
   }

@@ -11,7 +11,7 @@ namespace engine {
 class Label : public Node {
  public:
   Label(std::string text, const TextStyle& style, Vec2 position)
-      : block_(std::make_shared<TextBlock>(std::move(text), style)) {
+      : block_(std::make_shared<TextBlock>(TextBlock{std::move(text), style})) {
     setSize(style.box);
     setPosition(position);
   }
@@ -21,7 +21,8 @@ class Label : public Node {
 
   const std::string& text() const { return block_->text; }
   void setText(std::string text) {
-    if (text != block_->text) block_ = std::make_shared<TextBlock>(std::move(text), block_->style);
+    if (text == block_->text) return;
+    block_ = std::make_shared<TextBlock>(TextBlock{std::move(text), block_->style});
   }
 
   std::optional<Look> look() const override {

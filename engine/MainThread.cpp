@@ -9,6 +9,7 @@ namespace {
 thread_local bool isMainThread = false;
 std::mutex queueMutex;
 std::vector<std::function<void()>> queue;
+bool engineHasEnded = false;
 
 }  // namespace
 
@@ -18,10 +19,14 @@ void run(std::function<void()> task) {
     return;
   }
   const std::scoped_lock lock(queueMutex);
-  queue.push_back(std::move(task));
+  if (!engineHasEnded) queue.push_back(std::move(task));
 }
 
-void claim() { isMainThread = true; }
+void claim() {
+  const std::scoped_lock lock(queueMutex);
+  isMainThread = true;
+  engineHasEnded = false;
+}
 
 void serve() {
   std::vector<std::function<void()>> tasks;
@@ -32,6 +37,11 @@ void serve() {
   for (const auto& task : tasks) task();
 }
 
-void release() { isMainThread = false; }
+void release() {
+  const std::scoped_lock lock(queueMutex);
+  isMainThread = false;
+  engineHasEnded = true;
+  queue.clear();
+}
 
 }  // namespace engine::mainThread

@@ -6,7 +6,7 @@
 namespace engine::mainThread {
 
 // On the engine's thread the task runs at once. From any other it waits for the next frame, paused
-// or not; with no engine, for the first frame of the next one.
+// or not, even if that is the first. Once the engine has ended, it is dropped.
 void run(std::function<void()> task);
 
 // For the engine.

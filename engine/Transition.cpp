@@ -278,6 +278,6 @@ Collage transitionCollage(int kind, double progress) {
   };
   // clang-format on
   return kEffects.at(kind)(progress);
-}
+}  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks): the table keeps its functions for good.
 
 }  // namespace engine

@@ -46,7 +46,7 @@ class View {
   virtual std::vector<InputEvent> takeInput() { return {}; }
   virtual void waitForInput(std::chrono::milliseconds /*longest*/) {}
   virtual bool showsFrames() const { return false; }
-  virtual void show(Frame /*frame*/) {}
+  virtual void show(Frame&& /*frame*/) {}
 
  private:
   std::string name_;

@@ -11,7 +11,7 @@
 
 namespace {
 
-// The native entry hook. The application lives as long as the process.
+// The native entry hook, run once. The application lives as long as the process.
 void createApplication(JNIEnv* /*env*/, jobject /*activity*/) {
   engine::log::debug("main: {}", __func__);
   static GameApplication application;
@@ -36,7 +36,7 @@ std::string pathFrom(JNIEnv* env, jstring text) {
 extern "C" JNIEXPORT jboolean JNICALL Java_com_quorvix_lustrance_jp_AppActivity_runEngine(
     JNIEnv* env, jobject caller, jstring save, jstring assets) {
   engine::log::setSink(engine::log::terminal("lustrance", "LUSTRANCE_DEBUG"));
-  createApplication(env, caller);
+  if (engine::Application::current() == nullptr) createApplication(env, caller);
   JavaActivity activity(env);
   const bool wentWell = engine::backend::runWindowed({pathFrom(env, save), pathFrom(env, assets)},
                                                      activity, [] { return false; });

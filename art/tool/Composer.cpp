@@ -92,7 +92,8 @@ Context enterPart(const Element& part, const Element& definition, const Context&
     scope->set(name, scope->substitute(value));
     defaulted.push_back(name);
   }
-  auto call = std::make_shared<Context::Call>(&part, std::move(defaulted), caller.call);
+  auto call =
+      std::make_shared<Context::Call>(Context::Call{&part, std::move(defaulted), caller.call});
   return {scope, call, caller.depth + 1};
 }
 

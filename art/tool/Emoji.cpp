@@ -29,7 +29,10 @@ Canvas drawGlyph(const std::string& glyph, int side) {
   }
   PangoRectangle box;
   pango_layout_get_pixel_extents(layout.get(), &box, nullptr);
-  cairo_move_to(canvas.pen(), (side - box.width) / 2 - box.x, (side - box.height) / 2 - box.y);
+  // On whole pixels, which keeps the glyph's bitmap sharp.
+  const int left = (side - box.width) / 2 - box.x;
+  const int top = (side - box.height) / 2 - box.y;
+  cairo_move_to(canvas.pen(), left, top);
   pango_cairo_show_layout(canvas.pen(), layout.get());
   return canvas;
 }

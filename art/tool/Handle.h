@@ -3,18 +3,13 @@
 
 #include <glib.h>
 
-#include <memory>
 #include <stdexcept>
+
+#include "engine/backend/Handle.h"
 
 namespace art {
 
-template <auto release>
-struct Releaser {
-  void operator()(auto* handle) const { release(handle); }
-};
-
-template <typename T, auto release>
-using Handle = std::unique_ptr<T, Releaser<release>>;
+using engine::backend::Handle;
 
 // Calls a GLib-style function that reports through a GError, and throws what it reports.
 template <typename Call>

@@ -2,28 +2,14 @@
 
 #include <fmt/format.h>
 
-#include <set>
 #include <stdexcept>
 
 namespace art {
-namespace {
 
 namespace fs = std::filesystem;
 
-std::set<fs::path> selectFiles(const fs::path& pictures, const Words& selection) {
-  std::set<fs::path> files{(pictures / "common.svg").lexically_normal()};
-  for (const std::string& name : selection.empty() ? Words{"."} : selection) {
-    const fs::path path = (pictures / name).lexically_normal();
-    const auto found = fs::is_directory(path) ? findFiles(path, ".svg") : std::vector{path};
-    files.insert(found.begin(), found.end());
-  }
-  return files;
-}
-
-}  // namespace
-
-Library::Library(const fs::path& source, const Words& selection) {
-  for (const fs::path& file : selectFiles(source / "pictures", selection)) {
+Library::Library(const fs::path& source) {
+  for (const fs::path& file : findFiles(source / "pictures", ".svg")) {
     documents_.push_back(readMarkup(file));
   }
   for (const Element& document : documents_) addParts(document);

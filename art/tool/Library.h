@@ -15,8 +15,7 @@ namespace art {
 
 class Library {
  public:
-  // Reads all of `source`/pictures or, given a selection, common.svg and those files and folders.
-  Library(const std::filesystem::path& source, const Words& selection);
+  explicit Library(const std::filesystem::path& source);
   Library(const Library&) = delete;
   Library& operator=(const Library&) = delete;
 

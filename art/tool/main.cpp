@@ -21,7 +21,6 @@ struct Options {
   std::string source;
   std::string output;
   std::string only;
-  Words from;
 };
 
 struct Asset {
@@ -74,9 +73,9 @@ void writeOnAllCores(const std::vector<Asset>& assets, const fs::path& output) {
 }
 
 void run(const Options& options) {
-  const Library library(options.source, options.from);
+  const Library library(options.source);
   std::vector<Asset> assets;
-  if (options.from.empty()) addSounds(assets, fs::path(options.source) / "sounds");
+  addSounds(assets, fs::path(options.source) / "sounds");
   addPictures(assets, library);
   std::erase_if(assets, [&](const Asset& asset) {
     return asset.path.find(options.only) == std::string::npos;
@@ -97,7 +96,6 @@ int main(int argc, char** argv) {
       ->check(CLI::ExistingDirectory);
   app.add_option("--output", options.output, "Where Image/ and Sound/ are written")->required();
   app.add_option("--only", options.only, "Write only the paths that contain this text");
-  app.add_option("--from", options.from, "Read only these files or folders of pictures/");
   CLI11_PARSE(app, argc, argv);
   try {
     art::run(options);

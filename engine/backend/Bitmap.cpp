@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <fstream>
 #include <stdexcept>
 
 #include "engine/backend/Sdl.h"
@@ -40,9 +41,15 @@ std::optional<Bitmap> Bitmap::load(const std::filesystem::path& file) {
   return Bitmap(SDL_ConvertSurfaceFormat(decoded.get(), kFormat, 0));
 }
 
+// By way of memory, because SDL_image does not notice a full disk.
 void Bitmap::savePng(const std::filesystem::path& file) const {
-  if (IMG_SavePNG(surface(), file.c_str()) != 0) {
-    throw std::runtime_error(fmt::format("cannot write {}: {}", file.string(), SDL_GetError()));
+  std::string png(2 * pixels().size_bytes() + 1024, '\0');
+  const Handle<SDL_RWops, SDL_RWclose> encoder(
+      SDL_RWFromMem(png.data(), static_cast<int>(png.size())));
+  std::ofstream out(file, std::ios::binary);
+  if (IMG_SavePNG_RW(surface(), encoder.get(), 0) != 0 ||
+      !out.write(png.data(), SDL_RWtell(encoder.get())).flush()) {
+    throw std::runtime_error(fmt::format("cannot write {}", file.string()));
   }
 }
 

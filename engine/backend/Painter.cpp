@@ -124,12 +124,10 @@ Rect Painter::reachOf(const DrawCommand& command) {
 Rect Painter::damageBetween(std::span<const DrawCommand> before,
                             std::span<const DrawCommand> after) {
   Rect damage;
-  // Whatever the lists do not share, place by place from their start or else from their end.
-  std::size_t sharedTail = 0;
-  while (sharedTail < std::min(before.size(), after.size()) &&
-         before.rbegin()[sharedTail] == after.rbegin()[sharedTail]) {
-    ++sharedTail;
-  }
+  // Whatever the lists do not share, place by place from their end or else from their start.
+  const std::size_t sharedTail =
+      std::mismatch(before.rbegin(), before.rend(), after.rbegin(), after.rend()).first -
+      before.rbegin();
   const auto addChanges = [&](std::span<const DrawCommand> list,
                               std::span<const DrawCommand> other) {
     for (std::size_t i = 0; i + sharedTail < list.size(); ++i) {

@@ -94,6 +94,8 @@ class SqliteFile final : public SettingsFile {
     const int status = sqlite3_open_v2(path_.c_str(), &opened, SQLITE_OPEN_READWRITE, nullptr);
     database_.reset(opened);
     check(status);
+    // Before any reading, which would leave read-only files of SQLite's own beside it.
+    requireWritable();
 
     // Nothing is written until the file is known to be sound, not even by closing it.
     sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
@@ -125,7 +127,8 @@ class SqliteFile final : public SettingsFile {
   void write(const SettingValues& values) override {
     try {
       execute("BEGIN IMMEDIATE");
-      const Statement insert = prepare(kInsert);
+      const Statement insert =
+          prepare("INSERT OR REPLACE INTO settings(key, value) VALUES(?1, ?2)");
       for (const auto& [key, value] : values) {
         check(bindValue(insert.get(), 1, key));
         std::visit([&](const auto& held) { check(bindValue(insert.get(), 2, held)); }, value);
@@ -141,15 +144,25 @@ class SqliteFile final : public SettingsFile {
   }
 
  private:
-  static constexpr const char* kInsert =
-      "INSERT INTO settings(key, value) VALUES(?1, ?2) "
-      "ON CONFLICT(key) DO UPDATE SET value = ?2";
-
   void verify() {
-    const Statement verdict = prepare("PRAGMA integrity_check(1)");
-    if (!step(verdict) || textAt(verdict.get(), 0) != "ok") throw Unusable("it is corrupt");
-    // A table of that name must be one that can take our rows.
-    if (step(prepare("SELECT 1 FROM sqlite_master WHERE name = 'settings'"))) prepare(kInsert);
+    if (firstValue("PRAGMA integrity_check(1)") != "ok") throw Unusable("it is corrupt");
+    // Any other shape of table would refuse our rows, or change their types.
+    const std::string columns = firstValue(
+        "SELECT group_concat(lower(name || ':' || type || ':' || pk), ' ') "
+        "FROM pragma_table_info('settings')");
+    if (!columns.empty() && columns != "key:text:1 value::0") throw Unusable("it is not a save");
+    // The header, which has been read by now, can forbid writing as well.
+    requireWritable();
+  }
+
+  void requireWritable() const {
+    if (sqlite3_db_readonly(database_.get(), "main") != 0)
+      throw std::runtime_error("it is read-only, and cannot be written");
+  }
+
+  std::string firstValue(const char* sql) {
+    const Statement rows = prepare(sql);
+    return step(rows) ? textAt(rows.get(), 0) : "";
   }
 
   void check(int status) const {
@@ -186,7 +199,10 @@ class SqliteFile final : public SettingsFile {
 
 std::unique_ptr<SettingsFile> openOrSetAside(const fs::path& path) {
   try {
-    return std::make_unique<SqliteFile>(path);
+    const bool emptied = fs::is_regular_file(path) && fs::is_empty(path);
+    auto file = std::make_unique<SqliteFile>(path);
+    if (emptied) log::problem("the save {} is empty, and the game starts anew", path.string());
+    return file;
   } catch (const Unusable& fault) {
     log::problem("the save {} cannot be used ({}); it is kept as {}, and the game starts anew",
                  path.string(), fault.what(), setAside(path).string());

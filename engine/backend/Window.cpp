@@ -44,7 +44,7 @@ class Window final : public View {
 
   bool showsFrames() const override { return true; }
 
-  void show(Frame frame) override {
+  void show(Frame&& frame) override {
     const bool changed = painter_.paint(std::move(frame));
     if (!std::exchange(uncovered_, false) && !changed) return;
     painter_.copyToOutput();

@@ -1,5 +1,6 @@
 #include "engine/backend/Windowed.h"
 
+#include <cstdlib>
 #include <stdexcept>
 
 #include "engine/Log.h"
@@ -10,6 +11,23 @@
 namespace engine::backend {
 
 namespace {
+
+thread_local Engine* engineOfThisThread = nullptr;
+
+// When the display is lost, Xlib exits from inside whichever call noticed it. That is always
+// between two steps of a frame, where the running screen can still leave and save.
+class FinishOnExit {
+ public:
+  explicit FinishOnExit(Engine& engine) {
+    [[maybe_unused]] static const int kRegistered = std::atexit([] {
+      if (engineOfThisThread != nullptr) engineOfThisThread->finish();
+    });
+    engineOfThisThread = &engine;
+  }
+  FinishOnExit(const FinishOnExit&) = delete;
+  FinishOnExit& operator=(const FinishOnExit&) = delete;
+  ~FinishOnExit() { engineOfThisThread = nullptr; }
+};
 
 Platform windowedPlatform(const Locations& locations, Host& host) {
   requireAssets(locations.assets);
@@ -35,6 +53,7 @@ bool runWindowed(const Locations& locations, Host& host, const std::function<boo
   try {
     engine.emplace(windowedPlatform(locations, host));
     engine->launch();
+    const FinishOnExit lastResort(*engine);
     engine->run(interrupted);
   } catch (const std::exception& error) {
     log::problem("{}", error.what());

@@ -1,6 +1,7 @@
 // lustrance-drive: the real game without a display, played by commands on standard input, each
 // answered with one line of JSON. The commands are listed in docs/architecture.md.
 
+#include <charconv>
 #include <cmath>
 #include <iostream>
 #include <nlohmann/json.hpp>
@@ -24,16 +25,24 @@ class Arguments {
  public:
   explicit Arguments(const std::string& line) : words_(line) {}
 
+  std::string word(const char* expected) {
+    std::string text;
+    if (!(words_ >> text)) fail(expected);
+    return text;
+  }
+
   template <typename T>
-  T next(const char* expected) {
-    std::string word;
+  T number(const char* expected) {
+    const std::string text = word(expected);
+    const char* const last = text.data() + text.size();
     T value{};
-    if (!(words_ >> word) || !CLI::detail::lexical_cast(word, value)) fail(expected);
+    if (std::from_chars(text.data(), last, value) != std::from_chars_result{last, {}})
+      fail(expected);
     return value;
   }
 
   double between(double least, double most, const char* expected) {
-    const auto value = next<double>(expected);
+    const auto value = number<double>(expected);
     if (!(value >= least && value <= most)) fail(expected);
     return value;
   }
@@ -103,17 +112,17 @@ Json state() {
 using Deed = std::function<void()>;
 
 Deed readGrant(Arguments& arguments) {
-  const auto what = arguments.next<std::string>("money, fever or tickets");
+  const auto what = arguments.word("money, fever or tickets");
   if (what == "money")
-    return std::bind_front(activity::addMoney, arguments.next<std::int32_t>("a 32-bit amount"));
+    return std::bind_front(activity::addMoney, arguments.number<std::int32_t>("a 32-bit amount"));
   if (what == "fever")
-    return std::bind_front(activity::setFeverTime, arguments.next<float>("a number of seconds"));
+    return std::bind_front(activity::setFeverTime, arguments.number<float>("a number of seconds"));
   if (what == "tickets") return activity::addLottery;
   throw std::runtime_error("expected money, fever or tickets");
 }
 
 Deed readCommand(Harness& game, Arguments& arguments, Json& answer) {
-  const auto name = arguments.next<std::string>("a command");
+  const auto name = arguments.word("a command");
   if (name == "tap") return [&game, at = arguments.point()] { game.tap(at); };
   if (name == "drag") {
     const engine::Vec2 from = arguments.point();
@@ -131,8 +140,7 @@ Deed readCommand(Harness& game, Arguments& arguments, Json& answer) {
   if (name == "events")
     return [&] { answer = listOf("events", std::exchange(game.record().happenings, {})); };
   if (name == "grant") return readGrant(arguments);
-  if (name == "start")
-    return std::bind_front(Backstage::start, arguments.next<std::string>("what to start"));
+  if (name == "start") return std::bind_front(Backstage::start, arguments.word("what to start"));
   throw std::runtime_error(fmt::format("there is no command '{}'", name));
 }
 
@@ -148,6 +156,9 @@ Json obey(Harness& game, const std::string& line) {
   }
   return answer;
 }
+
+// CLI11 would read "010" as 8.
+std::string notOctal(std::string number) { return number.erase(0, number.find_first_not_of('0')); }
 
 bool drive(const Harness::Options& options) {
   engine::backend::requireAssets(options.assets);
@@ -172,7 +183,8 @@ int main(int argc, char** argv) {
       ->type_name("DIR");
   app.add_option("--clock", options.clock, "The wall clock at the start")->type_name("SECONDS");
   app.add_option("--stage", stageNumber, "The stage that the title opens")
-      ->check(CLI::Range(1, Config::kStages));
+      ->check(CLI::Range(1, Config::kStages))
+      ->transform(notOctal);
   if (const std::optional<int> exitCode = parseCommandLine(app, argc, argv)) return *exitCode;
 
   surviveFailedWrites();

@@ -51,7 +51,7 @@ TEST_F(Saves, AnUnusableFileIsSetAsideWholeAndNeverOverAnEarlierOne) {
   for (int i = 0; i < 1000; ++i) settings().setInt("key" + std::to_string(i), 1);
   stopEngine();
   const std::string sound = readFile(options.save);
-  Sql(folder / "foreign.db")("CREATE TABLE settings(colour)");
+  Sql(folder / "foreign.db")("CREATE TABLE Settings(key TEXT PRIMARY KEY, value TEXT)");
   const std::vector<std::string> files{
       "x",
       std::string(8192, 'g'),
@@ -77,6 +77,12 @@ TEST_F(Saves, AnUnusableFileIsSetAsideWholeAndNeverOverAnEarlierOne) {
   }
 }
 
+TEST_F(Saves, AnEmptiedFileIsReported) {
+  writeFile(options.save, "");
+  startEngine();
+  EXPECT_THAT(takeProblems(), ElementsAre(HasSubstr("is empty")));
+}
+
 TEST_F(Saves, OneInUseOrOutOfReachIsRefusedAndLeftAlone) {
   const auto refusal = [](const std::filesystem::path& path) -> std::string {
     try {
@@ -93,6 +99,11 @@ TEST_F(Saves, OneInUseOrOutOfReachIsRefusedAndLeftAlone) {
   EXPECT_THAT(refusal(folder / "."), HasSubstr("cannot open the save"));
   stopEngine();
   EXPECT_EQ(refusal(folder / "link.db"), "opened");
+
+  // File modes do not bind root, but a write version from the future does.
+  constexpr int kWriteVersionOffset = 18;
+  writeFile(options.save, readFile(options.save).replace(kWriteVersionOffset, 1, "\x09"));
+  EXPECT_THAT(refusal(options.save), HasSubstr("read-only"));
 }
 
 TEST_F(Saves, AFailedWriteIsReportedOnceAndTriedAgain) {

@@ -149,3 +149,5 @@ void VirtualDisplay::resize(engine::Size size) {
 void VirtualDisplay::setMapped(bool mapped) const {
   xdotool({mapped ? "windowmap" : "windowunmap", "--sync", window()});
 }
+
+void VirtualDisplay::cutConnection() const { xdotool({"windowkill", window()}); }

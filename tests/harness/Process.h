@@ -60,6 +60,7 @@ class VirtualDisplay {
   void resize(engine::Size size);
   // All that minimising does, as far as the window can tell.
   void setMapped(bool mapped) const;
+  void cutConnection() const;
 
  private:
   std::string xdotool(const Words& arguments) const;

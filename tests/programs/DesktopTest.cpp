@@ -44,8 +44,17 @@ TEST_F(Desktop, APlayerEarnsQuitsAndFindsTheMoneyInTheDefaultSave) {
   EXPECT_THAT(std::stoi(saved("totalmoney")), kTenTapsLater);
 }
 
-TEST_F(Desktop, ASignalEndsTheGameInOrderEvenWhileMinimised) {
-  for (const int number : {SIGTERM, SIGINT}) {
+TEST_F(Desktop, SavesHoweverItIsEnded) {
+  const std::vector<std::pair<std::function<void(Process&)>, int>> endingsAndExitCodes{
+      {[](Process& game) { game.signal(SIGTERM); }, 0},
+      {[&](Process& game) {
+         display.setMapped(false);
+         game.signal(SIGINT);
+       },
+       0},
+      {[&](Process& /*game*/) { display.cutConnection(); }, 1},
+  };
+  for (const auto& [end, exitCode] : endingsAndExitCodes) {
     Save{}.writeTo(save);
     Process game({kGame, "--save", save}, display.environment());
     startPlay(game, display, kContinueButton);
@@ -54,9 +63,8 @@ TEST_F(Desktop, ASignalEndsTheGameInOrderEvenWhileMinimised) {
     display.click({75, 560});
     display.click({640, 255});
     game.awaitLine("startAdPop");
-    if (number == SIGINT) display.setMapped(false);
-    game.signal(number);
-    EXPECT_EQ(game.finish(), 0);
+    end(game);
+    EXPECT_EQ(game.finish(), exitCode);
     EXPECT_THAT(std::stoi(saved("totalmoney")), kTenTapsLater);
   }
 }

@@ -46,9 +46,8 @@ TEST_F(Drive, AnswersEveryCommandWithALine) {
                               "pause", "wait 9", "resume", "start options", "drag 1 2 3 4 0.1"}) {
     EXPECT_EQ(ask(command), json::object()) << command;
   }
-  for (const char* command :
-       {"", "dance", "tap 1", "tap 1 2 3", "tap x 2", "wait -1", "wait nan", "grant money 1e99",
-        "start prologue", "shot /proc/none.png", "\xff"}) {
+  for (const char* command : {"", "dance", "tap 1", "tap 1 2 3", "tap x 2", "wait -1", "wait nan",
+                              "grant money 1e99", "start prologue", "shot /dev/full", "\xff"}) {
     EXPECT_TRUE(ask(command).contains("error")) << command;
   }
   EXPECT_EQ(
@@ -73,7 +72,7 @@ TEST_F(Drive, TheSameClockSaveAndCommandsGiveTheSamePicture) {
   std::set<std::string> pictures;
   for (int run = 0; run < 2; ++run) {
     Save{}.writeTo(save);
-    start("13");
+    start("013");
     ask("wait 20");
     ask("shot " + (folder / "a shot.png").string());
     tool->finish();

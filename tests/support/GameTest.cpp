@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <ranges>
-
 #include "engine/Label.h"
 
 namespace {
@@ -65,8 +63,8 @@ void GameTest::quitToTitle() {
 
 std::optional<Seen> GameTest::find(std::string_view pictureOrText) {
   const std::vector<Seen> nodes = harness->view();
-  for (const Seen& node : std::views::reverse(nodes)) {
-    if (matches(node, pictureOrText)) return node;
+  for (auto node = nodes.rbegin(); node != nodes.rend(); ++node) {
+    if (matches(*node, pictureOrText)) return *node;
   }
   return std::nullopt;
 }

@@ -59,6 +59,12 @@ TEST_F(Activity, IsServedFromAnotherThreadWhileThePausedGameStandsStill) {
   frames(1);
   EXPECT_TRUE(harness->ended());
   EXPECT_EQ(saved("totalmoney"), "20");
+
+  stopEngine();
+  activity::menuClose();
+  launch();
+  frames(1);
+  EXPECT_FALSE(harness->ended()) << "a late call is not kept for the next run";
 }
 
 }  // namespace
