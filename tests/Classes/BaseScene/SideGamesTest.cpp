@@ -81,9 +81,13 @@ TEST_F(DiceGame, SettlesAllFourOutcomesAndAllSixBets) {
   EXPECT_TRUE(shows("Image/gamble_select.png"));
 }
 
-TEST_F(DiceGame, RefusesABetThatIsNotBelowTheMoney) {
-  play({.money = "100000", .tickets = 1});
+TEST_F(DiceGame, RefusesTooFewTicketsToExchangeAndABetThatIsNotBelowTheMoney) {
+  play({.money = "100000", .tickets = 24});
   open();
+  tap("Image/dice/exchange1_non.png");
+  EXPECT_TRUE(shows(kNoTickets) && shows("Image/dice/payment1_non.png"));
+  EXPECT_EQ(Config::getLotteryCount(), 24);
+  EXPECT_EQ(money(), "100000");
   bet(1);
   tap(kCharacter);
   EXPECT_TRUE(shows("お兄さ～ん！お金が足りないよ") && !shows(kOdd));
