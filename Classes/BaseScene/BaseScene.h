@@ -344,7 +344,8 @@ class BaseScene : public engine::Layer {
   void raiseGroundIfLastGateIsOpen();
 
   // --- Catalogue/LevelUp.cpp ---
-  static bool tryToPay(Amount price);
+  static bool canPay(Amount price);
+  static void pay(Amount price);
   void rightButtonClicked(const Node& sender, engine::TouchPhase phase);
   void afterJobLevelUp(int job);
   void afterPetLevelUp(int pet);

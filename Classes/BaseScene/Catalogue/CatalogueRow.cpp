@@ -76,7 +76,8 @@ bool CatalogueRow::isFinished() const {
   return kind == Kind::Job && level() >= Config::kTopJobLevel;
 }
 
-void CatalogueRow::levelUp() const {
-  rulesOf(kind).raiseIncome(gain());
+void CatalogueRow::raiseIncome() const { rulesOf(kind).raiseIncome(gain()); }
+
+void CatalogueRow::storeNextLevel() const {
   rulesOf(kind).setLevel(saturatedInt(level() + 1LL), index);
 }

@@ -31,6 +31,7 @@ struct CatalogueRow {
 
   // Only jobs have a top level.
   bool isFinished() const;
-  // Adds the next level's gain to the income, and stores that level.
-  void levelUp() const;
+  // Adds the next level's gain to the income.
+  void raiseIncome() const;
+  void storeNextLevel() const;
 };

@@ -5,17 +5,21 @@
 
 using namespace engine;
 
-// Charges the price if the money covers it, and plays the sound that tells which it was.
-bool BaseScene::tryToPay(Amount price) {
+// Plays the sound that tells whether the money covers the price.
+bool BaseScene::canPay(Amount price) {
   const BigInteger priceMoney(std::to_string(price));
   const BigInteger heldMoney(Config::getTotalMoney());
   if (heldMoney >= priceMoney) {
     Config::playSpecUpgradeEffect();
-    Config::minusTotalMoney(priceMoney.getNumber());
     return true;
   }
   Config::playNoMoneyEffect();
   return false;
+}
+
+void BaseScene::pay(Amount price) {
+  const BigInteger minusMoney(std::to_string(price));
+  Config::minusTotalMoney(minusMoney.getNumber());
 }
 
 void BaseScene::rightButtonClicked(const Node& sender, TouchPhase phase) {
@@ -25,9 +29,12 @@ void BaseScene::rightButtonClicked(const Node& sender, TouchPhase phase) {
     Config::playNoMoneyEffect();
     return;
   }
-  if (!tryToPay(row->price())) return;
+  if (!canPay(row->price())) return;
 
-  row->levelUp();
+  row->raiseIncome();
+  // The level is not stored yet, so this is the price just compared.
+  pay(row->price());
+  row->storeNextLevel();
   if (row->kind == CatalogueRow::Kind::Job) afterJobLevelUp(row->index);
   if (row->kind == CatalogueRow::Kind::Pet) afterPetLevelUp(row->index);
   // Last of the level reads, so that the spec level is left at this row's.

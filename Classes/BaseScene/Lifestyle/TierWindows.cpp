@@ -83,10 +83,11 @@ void BaseScene::markOwned(int tag) {
 void BaseScene::leftButtonClicked(const Node& sender, TouchPhase phase) {
   const Entry entry{tagOf(sender)};
   if (phase != TouchPhase::Ended || entry.tag < 0 || entry.tag >= std::ssize(lifeButtons)) return;
-  if (!tryToPay(entry.price())) return;
+  if (!canPay(entry.price())) return;
 
   Config::setLifePurchase(entry.tier(), entry.slot());
   Config::raisePay(entry.gain());
+  pay(entry.price());
   markOwned(entry.tag);
   if (entry.kind() == Entry::House) houseUpgrade(entry.group());
   if (entry.kind() == Entry::Treasure) setTreasure(entry.group());

@@ -224,6 +224,31 @@ TEST_F(Catalogue, APetEvolvesAtLevels7And15) {
   }
 }
 
+TEST_F(Catalogue, EveryPetButTheSecondFlickersInNarrowFrames) {
+  for (const auto& [pet, letter] : {std::pair{0, 'a'}, {7, 'h'}}) {
+    play(Save{.money = kRich}.with(petKey(pet + 1), 14));
+    openWindow("pet");
+    tapRow(petTag(pet));
+    EXPECT_EQ(seen(fmt::format("Image/pet/pet_{}_2_2.png", letter)).crop,
+              (engine::Rect{0, 0, 287, 308}));
+  }
+}
+
+TEST_F(Catalogue, NoJobRowTakesATapDuringTheJobChange) {
+  play(Save{.money = kRich}.withJobs(2, 10));
+  openWindow("job");
+  tapRow(jobTag(2));
+  EXPECT_THAT(sounds(), ElementsAre("Sound/upgrade.ogg"));
+  wait(1);
+  for (const int job : {0, 1, 2}) tapRow(jobTag(job));
+  EXPECT_THAT(sounds(), IsEmpty());
+  EXPECT_EQ(saved(jobKey(1)), "10");
+  EXPECT_EQ(saved(jobKey(3)), "1");
+  wait(7);
+  tapRow(jobTag(0));
+  EXPECT_EQ(saved(jobKey(1)), "11");
+}
+
 TEST_F(Catalogue, ARebuiltScreenShowsTheSameRows) {
   play(Save{.money = kRich}.with(petKey(1), 6));
   const std::vector<std::tuple<const char*, int, int>> purchases{
