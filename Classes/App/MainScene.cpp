@@ -46,13 +46,19 @@ void MainScene::addMenus() {
   firstRunMenu = add(Menu::create(onTap, kMenuPosition), kMenuZ);
   firstRunMenu->addItem(TitleTag::FirstGame, titleButton("new"));
   firstRunMenu->alignVertically(10);
+  addAppsButton();
 
   returningMenu = add(Menu::create(onTap, kMenuPosition), kMenuZ);
   returningMenu->addItem(TitleTag::Continue, titleButton("continue"));
   returningMenu->addItem(TitleTag::NewGame, titleButton("new"));
   returningMenu->alignVertically(15);
+  addAppsButton();
+}
 
-  addLoneItem(*offstage, TitleTag::Apps, titleButton("apps"), {}, onTap);
+// Each menu has one drawn up for it, and neither holds it.
+void MainScene::addAppsButton() {
+  addLoneItem(*offstage, TitleTag::Apps, titleButton("apps"), {},
+              std::bind_front(&MainScene::menuClicked, this));
 }
 
 void MainScene::onEnter() {
@@ -84,12 +90,16 @@ void MainScene::setNewDialog() {
 }
 
 void MainScene::dialogClicked(const Node& sender) {
-  resetDialog->setVisible(false);
-  if (tagOf<ResetTag>(sender) != ResetTag::Ok) return;
-  Config::dataAllClear();
-  // Otherwise the old totals would stay on disk beside the cleared progress.
-  Config::saveGameInfo();
-  startPlay();
+  switch (tagOf<ResetTag>(sender)) {
+    case ResetTag::Ok:
+      Config::dataAllClear();
+      // Otherwise the old totals would stay on disk beside the cleared progress.
+      Config::saveGameInfo();
+      resetDialog->setVisible(false);
+      startPlay();
+      break;
+    case ResetTag::Cancel: resetDialog->setVisible(false); break;
+  }
 }
 
 void MainScene::onKeyReleased(Key key) {

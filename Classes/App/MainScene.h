@@ -25,6 +25,7 @@ class MainScene final : public engine::Layer, public engine::ScreenFactory<MainS
 
   // --- MainScene.cpp ---
   void addMenus();
+  void addAppsButton();
   void menuClicked(const Node& sender);
   void setNewDialog();
   void dialogClicked(const Node& sender);

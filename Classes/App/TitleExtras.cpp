@@ -74,8 +74,13 @@ void MainScene::setPopupDialog() {
 }
 
 void MainScene::popupClicked(const Node& sender) {
-  isPopupShow(false);
-  if (tagOf<PopupTag>(sender) == PopupTag::Banner) goLink(sender);
+  switch (tagOf<PopupTag>(sender)) {
+    case PopupTag::Close: isPopupShow(false); break;
+    case PopupTag::Banner:
+      isPopupShow(false);
+      goLink(sender);
+      break;
+  }
 }
 
 void MainScene::setProlog() {

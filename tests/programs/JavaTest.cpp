@@ -74,6 +74,10 @@ TEST_F(JavaLibrary, AllSixExportsReachTheRunningGame) {
   java.send("menuClose");
   EXPECT_EQ(java.finish(), 0);
   EXPECT_THAT(java.output(), Not(testing::ContainsRegex("WARNING( in native|: JNI)|FATAL")));
+  const std::string output = java.output();
+  const std::string entryLine = "lustrance: main: createApplication\n";
+  EXPECT_EQ(output.find(entryLine), output.rfind(entryLine)) << "once";
+  EXPECT_NE(output.find(entryLine), std::string::npos) << "the native entry's line";
   EXPECT_THAT(std::stoi(saved("totalmoney")), testing::AnyOf(1150, 1200, 1250, 1300))
       << "a ticket may take some taps";
   EXPECT_GE(std::stoi(saved("lottery_count")), 20);

@@ -29,6 +29,9 @@ TEST_F(Activity, GrantsOnlyFiniteFever) {
   activity::setFeverTime(3e38F);
   wait(1);
   EXPECT_EQ(Config::getFeverTime(), 3e38F);
+  Config::setFeverTimeOn(false);
+  activity::setFeverTime(0);
+  EXPECT_TRUE(Config::getFeverTimeOn()) << "even for no time";
 }
 
 TEST_F(Activity, GrantsTicketsThatLastWithOrWithoutASave) {

@@ -17,11 +17,22 @@ TEST_F(Title, LaunchesWithItsViewAndContext) {
   EXPECT_EQ(engine::director().view()->name(), "Lustrance.JP");
   EXPECT_EQ(asked, (engine::ContextAttributes{8, 8, 8, 8, 24, 8}));
 
+  // A square screen of the host's, and a director that was set up otherwise.
   stopEngine();
   startEngine();
-  engine::director().setView(std::make_unique<engine::View>("the host's own"));
+  auto own = std::make_unique<engine::View>("the host's own");
+  own->setFrameSize({1000, 1000});
+  own->setDesignResolution({10, 10});
+  engine::director().setView(std::move(own));
+  engine::director().display() = {.frameInterval = 1.0 / 30, .statistics = true};
   harness->engine().launch();
-  EXPECT_EQ(engine::director().view()->name(), "the host's own");
+  const engine::View& view = *engine::director().view();
+  EXPECT_EQ(view.name(), "the host's own");
+  EXPECT_EQ(view.frameSize(), (engine::Size{1000, 1000}));
+  EXPECT_EQ(view.designResolution(), engine::kScreen);
+  EXPECT_THAT(view.toDesign({500, 250}), IsAt(640, 540)) << "stretched, not letterboxed";
+  EXPECT_EQ(engine::director().display().frameInterval, 1.0 / 60);
+  EXPECT_FALSE(engine::director().display().statistics);
 }
 
 TEST_F(Title, OffersOnlyANewGameUntilOneHasBeenStarted) {
@@ -37,6 +48,20 @@ TEST_F(Title, OffersOnlyANewGameUntilOneHasBeenStarted) {
   quitToTitle();
   EXPECT_THAT(calls(), ElementsAre("saveScore(0)", "hiddenAd"));
   EXPECT_GT(placeOf("Image/btn_continue_non.png").y, placeOf("Image/btn_new_non.png").y);
+}
+
+TEST_F(Title, EachContinueOpensANewStageOnTheTotalsLoadedOnce) {
+  play({.money = "1234"});
+  quitToTitle();
+  engine::settings().setText("totalmoney", "7");
+  calls();
+  // The confirmation lets the menu beneath it answer, here between its two buttons.
+  tap("Image/btn_new_non.png");
+  tap({640, 180});
+  frames(59);
+  EXPECT_THAT(calls(), ElementsAre("showAd"));
+  EXPECT_TRUE(shows("1,234"));
+  EXPECT_EQ(money(), "1234");
 }
 
 TEST_F(Title, ANewGameAsksFirstAndThenClearsTheSaveInOneGo) {
