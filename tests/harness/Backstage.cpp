@@ -62,6 +62,8 @@ void Backstage::placePickups(Vec2 help, Vec2 bonus) {
   stageScreen().bonusItem->setPosition(bonus);
 }
 
+void Backstage::placeTicket(Vec2 at) { stageScreen().lotteryItem->setPosition(at); }
+
 void Backstage::showHelpIcon() { stageScreen().helpIcon->setVisible(true); }
 
 const stage::Definition& Backstage::stageDefinition() { return stageScreen().definition; }

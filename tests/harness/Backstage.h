@@ -18,6 +18,8 @@ struct Backstage {
   static void showTotalTime();
   // Brings the help and bonus pickups down from where they wait.
   static void placePickups(engine::Vec2 help, engine::Vec2 bonus);
+  // Moves the ticket pickup, which goes on falling from there.
+  static void placeTicket(engine::Vec2 at);
   static void showHelpIcon();
 
   static const stage::Definition& stageDefinition();

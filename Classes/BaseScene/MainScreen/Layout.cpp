@@ -38,6 +38,7 @@ void BaseScene::setUI() {
 void BaseScene::addSpareParts() {
   offstage->add(Sprite::create({uiTexture, {0, 0, 156, 80}}, {1203, 575}));
   offstage->add(hidden(Sprite::create({uiTexture, {158, 0, 108, 55}}, {1203, 575})));
+  offstage->add(Sprite::create({uiTexture, {0, 644, 262, 49}}, {150, 260}));
   offstage->add(Label::create("", {.size = 20, .box = {100, 30}}, {160, 260}));
   offstage->add(Sprite::create("Image/darkbar.png", {640, 686}));
   offstage->add(Sprite::create("Image/lotto_lock.png", {1205, 470}));

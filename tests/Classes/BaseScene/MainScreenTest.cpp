@@ -139,6 +139,22 @@ TEST_F(Taps, ACaughtTicketCountsAtOnceAndOpensTheDiceWhenItLands) {
   EXPECT_EQ(Config::getLotteryCount(), 2) << "caught or missed, it comes again";
 }
 
+TEST_F(Taps, ATicketOverTheCharacterTakesEveryTapUntilItHasFlownOff) {
+  play();
+  Backstage::placeTicket(kCharacter);
+  tap(kCharacter);
+  frames(10);
+  tap(kCharacter);
+  EXPECT_EQ(Config::getLotteryCount(), 1);
+  EXPECT_EQ(money(), "500");
+  EXPECT_THAT(sounds(), ElementsAre("Sound/lottery_item.ogg"));
+
+  wait(0.6);
+  tap(kCharacter);
+  EXPECT_EQ(money(), "505");
+  EXPECT_THAT(sounds(), ElementsAre("Sound/coins.ogg"));
+}
+
 TEST_F(Taps, GoToCoinsThenHelpThenBonusAndOnlyThenToTheCharacter) {
   play();
   Backstage::placePickups(kCharacter, kCharacter + engine::Vec2{100, 0});
