@@ -172,6 +172,34 @@ TEST_F(Stages, WeldingThrowsASparkForEveryItemAndChangesThePictureOnEveryOtherTa
   EXPECT_THAT(first->position(), IsAt(kSpot.x, kSpot.y)) << "overlapping shakes sum to zero";
 }
 
+TEST_F(Stages, ACollectedItemLeavesByItsStagesWayEvenWhileTheScreenIgnoresTaps) {
+  const struct {
+    int stage;
+    // Halfway through the way out.
+    double seconds;
+    Vec2 place;
+    double scale;
+  } ways[] = {
+      {2, 0.35, kSpot, 0.75},                        // pop
+      {10, 0.35, kSpot + Vec2{0, 150}, 1},           // hop
+      {11, 0.35, kSpot + Vec2{0, 56.25}, 1},         // drop
+      {15, 0.7, {(kSpot.x - 200) / 2, kSpot.y}, 1},  // slide
+  };
+  for (const auto& [stage, seconds, place, scale] : ways) {
+    playStage(stage);
+    Backstage::start("interview");
+    Sprite* item = spawnWithTaps(0);
+    wait(0.5);
+    item->setTag(static_cast<int>(Backstage::stageDefinition().item.frameAfterTap.size()));
+    tap(kSpot);
+    EXPECT_THAT(items(), testing::Not(testing::Contains(item))) << stage;
+    wait(seconds - Harness::kFrame);
+    EXPECT_NEAR(item->position().x, place.x, 1) << stage;
+    EXPECT_NEAR(item->position().y, place.y, 1) << stage;
+    EXPECT_NEAR(item->scale().x, scale, 0.01) << stage;
+  }
+}
+
 TEST_F(Stages, AHornetLeavesASecondAfterItsFirstTouch) {
   playStage(13);
   spawnWithTaps(0);
