@@ -59,7 +59,8 @@ void BaseScene::setBottom() {
   const Sprite groundTempSprite(kGrounds.at(tier));
   const Texture* groundTexture = groundTempSprite.texture();
   groundSprite->setTexture(groundTexture);
-  lifeTierButtons.at(tier)->setEnabled(true);
+  // The earth tier's button is open from the start, and the panel keeps it so.
+  if (tier > 0) lifeTierButtons.at(tier)->setEnabled(true);
 }
 
 void BaseScene::bottomUpgrade(int tier) {

@@ -1,6 +1,10 @@
 #include "tests/support/GameTest.h"
 
 using engine::Rect;
+using engine::Size;
+using engine::Sprite;
+using engine::SpriteFrame;
+using engine::Vec2;
 using testing::ElementsAre;
 
 namespace {
@@ -60,12 +64,21 @@ TEST_F(CutScene, FittingRoom) {
   EXPECT_TRUE(shows("Image/jobname/2.png"));
   at(2.3);
   EXPECT_FALSE(shows("Image/jobname/2.png"));
-  EXPECT_THAT(placeOf("Image/job_change/fitting_room_2.png"), IsAt(640, 324));
+  const engine::Node* room = seen("Image/job_change/fitting_room_2.png").node;
+  EXPECT_THAT(room->position(), IsAt(640, 324));
   EXPECT_EQ(figure(), frozen);
   at(2.6);
   EXPECT_EQ(figure(), "1.png 0,0");
   EXPECT_EQ(figures().at(0).box, (Rect{448, 158, 384, 384}));
+  at(3.1);
+  EXPECT_GT(room->position().y, 324);
   expectListLockedUntil(5);
+  EXPECT_THAT(room->position(), IsAt(640, 1080));
+  EXPECT_TRUE(character->visible());
+
+  const auto lastLook = room->look();
+  EXPECT_FALSE(waitUntil([&] { return room->look() != lastLook; }, 1))
+      << "the room's loop has stopped";
 }
 
 TEST_F(CutScene, Beam) {
@@ -77,6 +90,13 @@ TEST_F(CutScene, Beam) {
   EXPECT_FALSE(character->visible());
   EXPECT_THAT(beam->position(), IsAt(640, 439.2));
   EXPECT_EQ(figure(), "8.png 341,341");
+  at(3.45);
+  EXPECT_EQ(figure(), "8.png 341,341");
+  EXPECT_NEAR(figures().back().box.width, 341 * 1.4, 1e-3);
+  EXPECT_GT(figures().back().box.centre().y, 900);
+  at(3.55);
+  EXPECT_EQ(figure(), "4.png 0,512");
+  EXPECT_NEAR(figures().back().box.width, 256 * 1.4, 1e-3) << "the beam's scale, not the job's";
   at(4);
   EXPECT_EQ(figure(), "4.png 0,512");
   EXPECT_THAT(figures().at(0).box.centre(), IsAt(640, 350));
@@ -91,6 +111,11 @@ TEST_F(CutScene, Beam) {
 
 TEST_F(CutScene, Transform) {
   changeInto(7);
+  const char* const flash = "Image/job_change/job_change_effect.png";
+  at(0.1);
+  EXPECT_FALSE(shows(flash)) << "hidden for the first half of each blink";
+  at(0.2);
+  EXPECT_TRUE(shows(flash));
   at(1.25);
   const Seen spinner = seen("Image/job_change/job_change2.png");
   EXPECT_THAT(spinner.box.centre(), IsAt(640, 489.6));
@@ -100,26 +125,45 @@ TEST_F(CutScene, Transform) {
   EXPECT_FALSE(shows("Image/job_change/job_change_bg.jpg") ||
                shows("Image/job_change/job_change_effect.png"));
   EXPECT_THAT(figure(), testing::StartsWith("7.png"));
+  EXPECT_FALSE(spinner.node->visible());
+  EXPECT_NEAR(spinner.node->rotation(), 1800, 1e-6);
+  EXPECT_THAT(spinner.node->position(), IsAt(640, 489.6));
+  const engine::Node* closing = seen("Image/job_change/transform.png").node;
+  EXPECT_EQ(closing->opacity(), engine::kOpaque) << "nothing has faded it yet";
   at(4.6);
   EXPECT_EQ(figure(), "2.png 0,256");
-  EXPECT_TRUE(shows("Image/job_change/transform.png"));
+  EXPECT_EQ(closing->opacity(), engine::kOpaque);
+  at(4.95);
+  EXPECT_NEAR(closing->opacity(), engine::kOpaque / 2, 10);
   at(5.2);
   EXPECT_FALSE(shows("Image/job_change/transform.png"));
 }
 
 TEST_F(CutScene, Hole) {
-  changeInto(24);
-  at(1);
-  EXPECT_EQ(figure(), "9.png 0,768");
-  EXPECT_THAT(seen("Image/job_change/hole.png").node->scale(), IsAt(1, 1));
-  at(2);
-  EXPECT_TRUE(figures().empty());
-  at(3);
-  EXPECT_EQ(figure(), "10.png 0,0");
-  EXPECT_THAT(figures().at(0).box.centre(), IsAt(640, 540));
-  expectListLockedUntil(4);
-  EXPECT_FALSE(shows("Image/job_change/hole.png"));
-  EXPECT_EQ(figures().at(0).node, character);
+  struct Case {
+    int job;
+    const char* before;
+    double beforeSide;
+    const char* after;
+    double afterSide;
+  };
+  for (const Case& c : {Case{24, "9.png 0,768", 256, "10.png 0,0", 256},
+                        Case{8, "2.png 0,256", 256, "5.png 341,341", 341}}) {
+    changeInto(c.job);
+    at(1);
+    EXPECT_EQ(figure(), c.before);
+    EXPECT_NEAR(figures().back().box.width, c.beforeSide * 1.5, 1e-3);
+    EXPECT_THAT(seen("Image/job_change/hole.png").node->scale(), IsAt(1, 1));
+    at(2);
+    EXPECT_TRUE(figures().empty());
+    at(3);
+    EXPECT_EQ(figure(), c.after);
+    EXPECT_NEAR(figures().back().box.width, c.afterSide * 1.5, 1e-3);
+    EXPECT_THAT(figures().back().box.centre(), IsAt(640, 540));
+    expectListLockedUntil(4);
+    EXPECT_FALSE(shows("Image/job_change/hole.png"));
+    EXPECT_EQ(figures().at(0).node, character);
+  }
 }
 
 TEST_F(CutScene, PlaysAndFreesTheListOnAStageWithoutTheCharacter) {
@@ -174,6 +218,43 @@ TEST_F(Scenery, EachSlotShowsTheTreasureBoughtLast) {
   EXPECT_EQ(count("Image/treasure/default.png"), 3);
 }
 
+TEST_F(Scenery, ATreasureShowsAtItsOwnSizeWhateverTheSlotShowedBefore) {
+  // One treasure picture of another size than the empty slot's.
+  namespace fs = std::filesystem;
+  const fs::path assets = folder / "assets";
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(options.assets)) {
+    const fs::path mirrored = assets / fs::relative(entry.path(), options.assets);
+    if (entry.is_directory()) {
+      fs::create_directories(mirrored);
+    } else if (mirrored != assets / "Image/treasure/8.png") {
+      fs::create_symlink(fs::absolute(entry.path()), mirrored);
+    }
+  }
+  fs::copy_file(options.assets / "Image/default_house.png", assets / "Image/treasure/8.png");
+  options.assets = assets;
+  const auto expectSlot = [&](const char* picture, Vec2 centre, Size size) {
+    const Seen slot = seen(picture);
+    EXPECT_THAT(slot.box.centre(), IsAt(centre.x, centre.y)) << picture;
+    EXPECT_NEAR(slot.box.width, size.width, 1e-3) << picture;
+    EXPECT_NEAR(slot.box.height, size.height, 1e-3) << picture;
+  };
+
+  play(Save{.money = kRich}.with("current_bottom", 1));
+  const Size big = Sprite(SpriteFrame::whole("Image/treasure/8.png")).size();
+  const Size small = seen("Image/treasure/default.png").box.size();
+  openWindow("copper");
+  tapRow(3 * 7 + 2);
+  closeWindow();
+  expectSlot("Image/treasure/8.png", {857.6, 274.32}, big);
+  openWindow("earth");
+  tapRow(3 * 2 + 2);
+  closeWindow();
+  expectSlot("Image/treasure/3.png", {834.56, 326.16}, small);
+
+  play(Save{}.with("treasure3_level", 1));
+  expectSlot("Image/treasure/8.png", {857.6, 274.32}, big);
+}
+
 TEST_F(Scenery, StoredValuesOutOfRangeLeaveTheDefaults) {
   for (const int value : {-7, 26}) {
     play(Save{}
@@ -193,6 +274,40 @@ TEST_F(Scenery, TheLastGateRaisesTheGroundWhenTheScreenIsBuilt) {
     play(Save{}.withJobs(20, level).owning(60).with("current_bottom", 3));
     EXPECT_TRUE(shows(ground));
   }
+}
+
+using Flourish = GameTest;
+
+TEST_F(Flourish, EachShowRemovesOnlyItsOwnSprite) {
+  play();
+  const auto flourishes = [&] {
+    std::vector<Seen> shown = harness->view();
+    std::erase_if(shown,
+                  [](const Seen& node) { return !node.picture.starts_with("Image/up_cht"); });
+    return shown;
+  };
+  Backstage::start("flourish");
+  frames(1);
+  ASSERT_EQ(flourishes().size(), 1U);
+  const Seen first = flourishes().front();
+  EXPECT_EQ(first.picture, "Image/up_cht1.png");
+  EXPECT_THAT(first.box.centre(), IsAt(640, 410));
+  EXPECT_NEAR(first.box.width, 1.2 * Sprite(SpriteFrame::whole("Image/up_cht1.png")).size().width,
+              1e-3);
+  EXPECT_LT(first.node->opacity(), engine::kOpaque);
+
+  wait(1 - Harness::kFrame);
+  Backstage::start("flourish");
+  frames(1);
+  EXPECT_EQ(flourishes().size(), 2U);
+  wait(0.7);
+  EXPECT_EQ(flourishes().size(), 2U) << "the first lasts 1.75 s";
+  EXPECT_EQ(flourishes().front().picture, "Image/up_cht3.png");
+  wait(0.1);
+  ASSERT_EQ(flourishes().size(), 1U);
+  EXPECT_NE(flourishes().front().node, first.node);
+  wait(1);
+  EXPECT_TRUE(flourishes().empty());
 }
 
 }  // namespace
