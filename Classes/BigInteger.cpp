@@ -115,7 +115,8 @@ BigInteger BigInteger::operator%(const BigInteger& b) const {
 }
 
 std::string BigInteger::add(const std::string& s1, const std::string& s2) {
-  std::string sum(std::max(s1.size(), s2.size()), '0');
+  // At least one digit, even for two empty texts.
+  std::string sum(std::max({s1.size(), s2.size(), std::size_t{1}}), '0');
   int carry = 0;
   for (std::size_t place = 0; place < sum.size(); ++place) {
     const int column = valueAt(s1, place) + valueAt(s2, place) + carry;

@@ -98,7 +98,9 @@ TEST(BigIntegers, ReportDivisorsOutOfRangeAndSurviveAnyText) {
       const BigInteger a(first, false);
       const BigInteger b(second, true);
       for (const BigInteger& result : {a + b, a - b, a * b, a / 7, b % 7}) {
-        EXPECT_EQ(result.getNumber().find_first_not_of("0123456789"), std::string::npos);
+        const std::string& digits = result.getNumber();
+        EXPECT_FALSE(digits.empty());
+        EXPECT_EQ(digits.find_first_not_of("0123456789"), std::string::npos) << digits;
       }
     }
   }
