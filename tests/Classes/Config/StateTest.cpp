@@ -146,6 +146,10 @@ TEST_F(State, DamagedValuesReadAsTheirDefaultsAndAreLoggedOnce) {
       {"current_job", "25", "25", "9 8 7 6 job 0 level 4"},
       {"current_job", "-1", "-1", "9 8 7 6 job 0 level 4"},
       {"business_item1_level", "-2", "-2", "9 8 7 6 job 2 level 0"},
+      {"business_item1_level", "99999999999", "99999999999", "9 8 7 6 job 2 level 0"},
+      {"touch_pay", "'7'", "7", "9 8 5 6 job 2 level 4"},
+      {"pay", "'8'", "8", "9 0 7 6 job 2 level 4"},
+      {"totalmoney", "9", "9", "500 8 7 6 job 2 level 4"},
   };
   for (const auto& damage : cases) {
     stopEngine();
