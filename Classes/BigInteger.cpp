@@ -33,6 +33,32 @@ BigInteger signedResult(std::string digits, bool negative) {
   return {std::move(digits), negative && !zero};
 }
 
+// One step of long division: `remainder` (below `divisor`) becomes remainder * 10 + digit, and
+// the quotient digit is taken out. Ten times a remainder can exceed 64 bits, so near the top of
+// the range the ten are added one at a time, modulo the divisor.
+int nextQuotientDigit(unsigned long long& remainder, unsigned long long divisor, int digit) {
+  constexpr unsigned long long kDirect = (std::numeric_limits<unsigned long long>::max() - 9) / 10;
+  if (remainder <= kDirect) {
+    const unsigned long long value = remainder * 10 + static_cast<unsigned>(digit);
+    remainder = value % divisor;
+    return static_cast<int>(value / divisor);
+  }
+  int quotientDigit = 0;
+  unsigned long long value = 0;
+  const auto addModulo = [&](unsigned long long amount) {
+    if (value >= divisor - amount) {
+      value -= divisor - amount;
+      ++quotientDigit;
+    } else {
+      value += amount;
+    }
+  };
+  for (int times = 0; times < 10; ++times) addModulo(remainder);
+  for (int unit = 0; unit < digit; ++unit) addModulo(1);
+  remainder = value;
+  return quotientDigit;
+}
+
 long long divisorOf(const BigInteger& value) {
   const std::string digits = withoutLeadingZeros(value.getNumber());
   if (smallerMagnitude(BigInteger::toString(std::numeric_limits<long long>::max()), digits)) {
@@ -89,7 +115,8 @@ BigInteger BigInteger::operator%(const BigInteger& b) const {
 }
 
 std::string BigInteger::add(const std::string& s1, const std::string& s2) {
-  std::string sum(std::max(s1.size(), s2.size()), '0');
+  // At least one digit, even for two empty texts.
+  std::string sum(std::max({s1.size(), s2.size(), std::size_t{1}}), '0');
   int carry = 0;
   for (std::size_t place = 0; place < sum.size(); ++place) {
     const int column = valueAt(s1, place) + valueAt(s2, place) + carry;
@@ -125,13 +152,11 @@ std::string BigInteger::multiply(const std::string& s1, const std::string& s2) {
 
 std::pair<std::string, long long> BigInteger::divide(const std::string& s, long long den) {
   if (den < 1) throw std::domain_error("BigInteger: division by zero or a negative divisor");
-  // Ten times a remainder can exceed 64 bits.
-  __int128_t remainder = 0;
+  const auto divisor = static_cast<unsigned long long>(den);
+  unsigned long long remainder = 0;
   std::string quotient;
   for (const char c : s) {
-    remainder = remainder * 10 + valueOf(c);
-    quotient += digitOf(static_cast<int>(remainder / den));
-    remainder %= den;
+    quotient += digitOf(nextQuotientDigit(remainder, divisor, valueOf(c)));
   }
   return {withoutLeadingZeros(quotient), static_cast<long long>(remainder)};
 }

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <random>
 
 namespace {
@@ -10,6 +11,8 @@ namespace {
 std::string textOf(__int128_t value) { return fmt::format("{}", value); }
 
 std::string textOf(const BigInteger& value) { return value; }
+
+BigInteger divisorOf(long long value) { return BigInteger(std::to_string(value)); }
 
 TEST(BigIntegers, AgreeWith128BitArithmetic) {
   std::mt19937_64 random(20);
@@ -37,6 +40,21 @@ TEST(BigIntegers, AgreeWith128BitArithmetic) {
     ASSERT_EQ(textOf(big / y), textOf(wide / b));
     ASSERT_EQ(textOf(big % y), textOf(b < 0 ? -(wide % b) : wide % b))
         << "negative when the signs differ";
+  }
+}
+
+TEST(BigIntegers, DivideByTheLargestDivisors) {
+  constexpr long long kTop = std::numeric_limits<long long>::max();
+  const __int128_t dividends[] = {std::numeric_limits<__int128_t>::max(),
+                                  static_cast<__int128_t>(kTop) * kTop, kTop, kTop - 1, 9};
+  for (const __int128_t dividend : dividends) {
+    for (const long long divisor : {kTop, kTop - 1, (1LL << 61) + 1, 1'844'674'407'370'955'162LL,
+                                    1'844'674'407'370'955'161LL, 10LL, 1LL}) {
+      SCOPED_TRACE(fmt::format("{} / {}", dividend, divisor));
+      const BigInteger big(textOf(dividend));
+      EXPECT_EQ(textOf(big / divisorOf(divisor)), textOf(dividend / divisor));
+      EXPECT_EQ(textOf(big % divisorOf(divisor)), textOf(dividend % divisor));
+    }
   }
 }
 
@@ -80,7 +98,9 @@ TEST(BigIntegers, ReportDivisorsOutOfRangeAndSurviveAnyText) {
       const BigInteger a(first, false);
       const BigInteger b(second, true);
       for (const BigInteger& result : {a + b, a - b, a * b, a / 7, b % 7}) {
-        EXPECT_EQ(result.getNumber().find_first_not_of("0123456789"), std::string::npos);
+        const std::string& digits = result.getNumber();
+        EXPECT_FALSE(digits.empty());
+        EXPECT_EQ(digits.find_first_not_of("0123456789"), std::string::npos) << digits;
       }
     }
   }

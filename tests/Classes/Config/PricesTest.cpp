@@ -42,6 +42,7 @@ TEST_F(Prices, SaturateAndStaySaturated) {
 }
 
 TEST_F(Prices, GainsRiseWithTheLevelAndTheTreasure) {
+  EXPECT_THAT(byLevel(Config::setJLevel, Config::getJGainMoney, 0, {0}), ElementsAre(5));
   EXPECT_THAT(byLevel(Config::setJLevel, Config::getJGainMoney, 24, {0, 19, INT_MAX}),
               ElementsAre(2405, 2500, 10'737'420'640));
   EXPECT_THAT(byLevel(Config::setPLevel, Config::getPGainMoney, 0, {0, 1, 2, 3}),

@@ -1,5 +1,7 @@
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 
+#include <algorithm>
 #include <climits>
 #include <span>
 
@@ -83,6 +85,47 @@ TEST_F(State, IsSavedWithFixedKeysAndTypes) {
   EXPECT_EQ(Sql(options.save)("SELECT count(*) FROM settings"), "145");
 }
 
+TEST_F(State, ANewGameClearsTheProgressOnDiskAndLeavesTheRest) {
+  stopEngine();
+  Save save{kRich, 1'234'567, 5000, 3};
+  save.withJobs(25, 20).owning(75).with(petKey(8), 40).with(businessKey(25), 76);
+  for (int slot = 1; slot <= 5; ++slot) save.with(fmt::format("treasure{}_level", slot), 4);
+  save.with("current_house", 25).with("is_sound", 0).with("event_15_2", 0).with("ad_count", 2);
+  save.writeTo(options.save);
+  launch();
+  Config::setTotalM(77);
+  Config::dataAllClear();
+  EXPECT_EQ(totals(), "500 0 5 0 job 0 level 0");
+  EXPECT_EQ(Config::getTotalM(), 77);
+  launch();
+  EXPECT_EQ(totals(), std::string(kRich) + " 1234567 5000 3 job 0 level 0")
+      << "the totals wait for the next save";
+
+  std::vector<std::string> cleared;
+  for (int number = 1; number <= 25; ++number) cleared.push_back(jobKey(number) + " 0");
+  for (int number = 1; number <= 8; ++number) cleared.push_back(petKey(number) + " 0");
+  for (int number = 1; number <= 25; ++number) cleared.push_back(businessKey(number) + " 0");
+  for (int tag = 0; tag < 75; ++tag) cleared.push_back(lifeKey(tag) + " 0");
+  for (int slot = 1; slot <= 5; ++slot) cleared.push_back(fmt::format("treasure{}_level -1", slot));
+  for (const char* key : {"current_house", "current_job", "current_bottom"}) {
+    cleared.push_back(std::string(key) + " 0");
+  }
+  for (const char* kept : {"ad_count 2", "event_15_2 0", "is_first 0", "is_intro 0", "is_sound 0",
+                           "lottery_count 3", "pay 1234567.0", "touch_pay 5000"}) {
+    cleared.emplace_back(kept);
+  }
+  cleared.push_back(std::string("totalmoney ") + kRich);
+  std::ranges::sort(cleared);
+  EXPECT_EQ(Sql(options.save)("SELECT group_concat(key || ' ' || value, ', ') FROM (SELECT * "
+                              "FROM settings ORDER BY key)"),
+            fmt::format("{}", fmt::join(cleared, ", ")));
+
+  Config::dataAllClear();
+  Config::saveGameInfo();
+  launch();
+  EXPECT_EQ(totals(), "500 0 5 0 job 0 level 0");
+}
+
 TEST_F(State, DamagedValuesReadAsTheirDefaultsAndAreLoggedOnce) {
   const struct {
     const char* key;
@@ -103,6 +146,10 @@ TEST_F(State, DamagedValuesReadAsTheirDefaultsAndAreLoggedOnce) {
       {"current_job", "25", "25", "9 8 7 6 job 0 level 4"},
       {"current_job", "-1", "-1", "9 8 7 6 job 0 level 4"},
       {"business_item1_level", "-2", "-2", "9 8 7 6 job 2 level 0"},
+      {"business_item1_level", "99999999999", "99999999999", "9 8 7 6 job 2 level 0"},
+      {"touch_pay", "'7'", "7", "9 8 5 6 job 2 level 4"},
+      {"pay", "'8'", "8", "9 0 7 6 job 2 level 4"},
+      {"totalmoney", "9", "9", "500 8 7 6 job 2 level 4"},
   };
   for (const auto& damage : cases) {
     stopEngine();
