@@ -160,6 +160,104 @@ TEST_F(Tour, EveryPictureLoadsAndEveryCropHoldsArt) {
   }
 }
 
+Bitmap picture(const std::string& path) {
+  std::optional<Bitmap> bitmap = Bitmap::load(LUSTRANCE_BUILD "/assets/" + path);
+  if (!bitmap) throw std::runtime_error("cannot load " + path);
+  return *std::move(bitmap);
+}
+
+std::pair<int, int> sizeOf(const std::string& path) {
+  const Bitmap bitmap = picture(path);
+  return {bitmap.width(), bitmap.height()};
+}
+
+std::vector<std::string> numbered(std::string_view pattern, int last, int first = 1) {
+  std::vector<std::string> paths;
+  for (int n = first; n <= last; ++n) paths.push_back(fmt::format(fmt::runtime(pattern), n));
+  return paths;
+}
+
+// The game swaps these pictures for each other in place, or lays one over another.
+TEST(Pictures, ThatStandInForEachOtherShareTheirSize) {
+  const std::vector<std::pair<std::string, std::vector<std::string>>> families{
+      {"Image/default_house.png", numbered("Image/house/{}.png", 25)},
+      {"Image/default_bottom.png",
+       {"Image/bottom_earth.png", "Image/bottom_bronze.png", "Image/bottom_silver.png",
+        "Image/bottom_gold.png", "Image/bottom_platinum.png"}},
+      {"Image/jobname/default.png", numbered("Image/jobname/{}.png", 25)},
+      {"Image/treasure/default.png", numbered("Image/treasure/{}.png", 25)},
+      {"Image/profit2_default.png", {"Image/profit2.png"}},
+      {"Image/touch2_default.png", {"Image/touch2.png"}},
+      {"Image/help.png", {"Image/help_lock.png"}},
+      {"Image/fevertime/video_disabled.png",
+       {"Image/fevertime/video1_non.png", "Image/fevertime/video2_non.png",
+        "Image/fevertime/video3_non.png", "Image/fevertime/app_non.png"}},
+      {"Image/fevertime/review_disabled.png", {"Image/fevertime/review_non.png"}},
+  };
+  for (const auto& [model, members] : families) {
+    for (const std::string& member : members) EXPECT_EQ(sizeOf(member), sizeOf(model)) << member;
+  }
+}
+
+TEST(Pictures, FitTheLayoutsThatHoldThem) {
+  // Catalogue and lifestyle rows leave room for the labels beside their icon.
+  std::vector<std::string> rows = numbered("Image/job{}_non.png", 25);
+  for (auto stem : {"job{}_select", "business{}_non", "business{}_select"})
+    std::ranges::move(numbered(fmt::format("Image/{}.png", stem), 25), std::back_inserter(rows));
+  for (auto stem : {"pet{}_non", "pet{}_select"})
+    std::ranges::move(numbered(fmt::format("Image/{}.png", stem), 24), std::back_inserter(rows));
+  for (auto [folder, stem] : {std::pair{"earth_life", "earthlife"},
+                              {"bronze_life", "bronze"},
+                              {"silver_life", "silver"},
+                              {"gold_life", "gold"},
+                              {"platinum_life", "platinum"}}) {
+    for (auto state : {"non", "select", "disabled"})
+      std::ranges::move(numbered(fmt::format("Image/{}/{}{{}}_{}.png", folder, stem, state), 15),
+                        std::back_inserter(rows));
+  }
+  std::ranges::move(numbered("Image/job_lock{}.png", 5, 2), std::back_inserter(rows));
+  rows.insert(rows.end(), {"Image/job_lock.png", "Image/item.png"});
+  for (const std::string& row : rows) {
+    const auto [width, height] = sizeOf(row);
+    EXPECT_EQ(height, 90) << row;
+    EXPECT_THAT(width, testing::AllOf(testing::Ge(420), testing::Le(460))) << row;
+  }
+
+  // Both list panels are 480 wide and stand at y 375; the touch blocker stands at y 432 over
+  // them and must still reach down to their lower edge.
+  const auto [panelWidth, panelHeight] = sizeOf("Image/upgrade_list.png");
+  EXPECT_EQ(sizeOf("Image/business_list.png"), std::pair(panelWidth, panelHeight));
+  EXPECT_EQ(panelWidth, 480);
+  const auto [blockerWidth, blockerHeight] = sizeOf("Image/fakebtn.png");
+  EXPECT_GE(blockerWidth, panelWidth);
+  EXPECT_LE(432 - blockerHeight / 2.0, 375 - panelHeight / 2.0);
+
+  // The five tier buttons, 12 apart from y 513.36 down, stay on the panel.
+  const int tierHeight = sizeOf("Image/earth_non.png").second;
+  EXPECT_GE(513.36 - 4 * (tierHeight + 12) - tierHeight / 2.0, 375 - panelHeight / 2.0);
+}
+
+// The sky of the first stage is the view's clear colour, seen through the scenery; the character
+// stands in the middle of the default house.
+TEST(Pictures, LeaveClearWhatLiesBeneathThem) {
+  const auto clear = [](const Bitmap& bitmap, int left, int top, int right, int bottom) {
+    for (int y = top; y < bottom; ++y) {
+      for (int x = left; x < right; ++x) {
+        if (engine::backend::alphaOf(bitmap.at(x, y)) != 0) return false;
+      }
+    }
+    return true;
+  };
+  for (const std::string& blank : kBlankPictures) {
+    const Bitmap bitmap = picture(blank);
+    EXPECT_TRUE(clear(bitmap, 0, 0, bitmap.width(), bitmap.height())) << blank;
+  }
+  const Bitmap sky = picture("Image/game_bg.png");
+  EXPECT_TRUE(clear(sky, 400, 150, 880, 250));
+  const Bitmap house = picture("Image/default_house.png");
+  EXPECT_TRUE(clear(house, house.width() / 3, 0, house.width() * 2 / 3, house.height()));
+}
+
 TEST(Sounds, AreAudibleShortAndUnclippedAndTheMusicLoopsSeamlessly) {
   int files = 0;
   for (const auto& entry : std::filesystem::directory_iterator(LUSTRANCE_BUILD "/assets/Sound")) {
