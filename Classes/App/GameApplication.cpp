@@ -13,8 +13,10 @@ constexpr Color kSky{143, 214, 245};
 }  // namespace
 
 bool GameApplication::onLaunch() {
-  if (director().view() == nullptr)
+  // A host may have made the view already.
+  if (director().view() == nullptr) {
     director().setView(Engine::current().createView("Lustrance.JP"));
+  }
   director().view()->setFrameSize(director().windowSize());
   director().view()->setDesignResolution(kScreen);
 

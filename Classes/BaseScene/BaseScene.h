@@ -40,6 +40,8 @@ class BaseScene : public engine::Layer {
   static std::string getRightItemLevel(int level);
   static std::string getRightItemLevel_noLimit(int level);
   static std::string getSpecMsg(int level, int cost);
+  // Puts getSpecMsg's text on a spec level's caption, if there is one.
+  static void setSpecLabel(engine::Label* label, int level, int cost);
 
  protected:
   using Node = engine::Node;

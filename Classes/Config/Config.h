@@ -260,7 +260,8 @@ class Config {
   static const std::array<int, kJobs> character_size;
 
  private:
-  // The largest values that a double and an int can hold.
+  // The largest incomes that the save can hold: the income per second is stored as a double, and
+  // this is the largest double below 2^64; the income per tap is stored as an int.
   static constexpr Amount kTopPay = 0xFFFF'FFFF'FFFF'F800;
   static constexpr Amount kTopTouchPay = std::numeric_limits<int>::max();
 

@@ -24,10 +24,6 @@ void addChoice(Menu& menu, int tag, const std::string& text) {
                             button->size().centre()));
 }
 
-void writeSpecLabel(Label* label, int level, int cost) {
-  if (label != nullptr) label->setText(BaseScene::getSpecMsg(level, cost));
-}
-
 }  // namespace
 
 void StageScene::offerDueEvent() {
@@ -82,11 +78,11 @@ void StageScene::applyEffect(const stage::Answer& answer) {
       break;
     case stage::Effect::JobLevel:
       Config::setJLevel(saturatedInt(Config::getJLevel() + change));
-      writeSpecLabel(jLevelSpecLabel, Config::getJLevel(), Config::getJLevelMoney());
+      setSpecLabel(jLevelSpecLabel, Config::getJLevel(), Config::getJLevelMoney());
       break;
     case stage::Effect::PetLevel:
       Config::setPLevel(saturatedInt(Config::getPLevel() + change));
-      writeSpecLabel(pLevelSpecLabel, Config::getPLevel(), Config::getPLevelMoney());
+      setSpecLabel(pLevelSpecLabel, Config::getPLevel(), Config::getPLevelMoney());
       break;
     case stage::Effect::None: break;
   }

@@ -79,7 +79,6 @@ void BaseScene::buyBusinessSpecLevel() {
   Config::saveGameInfo();
   Config::minusTotalM(cost);
   Config::setBLevel(saturatedInt(Config::getBLevel() + 1LL));
-  if (bLevelSpecLabel != nullptr)
-    bLevelSpecLabel->setText(getSpecMsg(Config::getBLevel(), Config::getBLevelMoney()));
+  setSpecLabel(bLevelSpecLabel, Config::getBLevel(), Config::getBLevelMoney());
   Config::raisePay(kPayPerSpecLevel);
 }

@@ -25,3 +25,7 @@ std::string BaseScene::getRightItemLevel_noLimit(int level) { return "Lv. " + to
 std::string BaseScene::getSpecMsg(int level, int cost) {
   return money_unit(toString(level * 1000LL)) + "\n\n" + money_unit(toString(cost));
 }
+
+void BaseScene::setSpecLabel(Label* label, int level, int cost) {
+  if (label != nullptr) label->setText(getSpecMsg(level, cost));
+}

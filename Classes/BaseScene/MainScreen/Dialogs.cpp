@@ -30,6 +30,7 @@ void BaseScene::setOptionDialog() {
 
 void BaseScene::dialogClicked(const Node& sender) {
   const auto tag = tagOf<DialogTag>(sender);
+  // Every item of the option dialog closes it: their tags run from Share to CloseOptions.
   if (tag >= DialogTag::Share && tag <= DialogTag::CloseOptions) optionDialog->setVisible(false);
   const std::string score = std::to_string(Config::getTotalM());
   switch (tag) {

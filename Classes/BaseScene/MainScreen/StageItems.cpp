@@ -95,8 +95,9 @@ void BaseScene::removeItemsFrame() {
     setExpBar();
   }
   if (Config::getStage() != kHornetStage) return;
-  for (Sprite* hornet : takeOut(stageItems2, isPassed))
+  for (Sprite* hornet : takeOut(stageItems2, isPassed)) {
     hornet->run(sequence(delay(0.2), vanish(hornet)));
+  }
 }
 
 void BaseScene::finishBonusFriend() {

@@ -97,6 +97,7 @@ void BaseScene::openOffers() {
 
 void BaseScene::introClicked(const Node& sender) {
   const auto tag = tagOf<OfferTag>(sender);
+  // Every item of the popup closes it: their tags run from Video1 to Video4.
   if (tag >= OfferTag::Video1 && tag <= OfferTag::Video4) offerPopup->setVisible(false);
   switch (tag) {
     case OfferTag::CloseIntro: introLayer->setVisible(false); break;
