@@ -125,17 +125,15 @@ TEST_F(Timers, AndActionsWaitWhileTheirNodeIsOutsideTheRunningScene) {
   const auto loose = std::make_shared<Node>();
   loose->run(counting());
   node->scheduleOnce("later", 1, [&] { calls += 10; });
-  wait(0.5);
-  runEmptyScene();
+  frames(59);
+  director().pushScene(std::make_shared<Scene>());
   wait(5);
-  EXPECT_EQ(calls, 0);
+  EXPECT_EQ(calls, 0) << "not even in the frame in which the scene left";
 
   director().popScene();
   scene.add(loose);
-  wait(0.4);
-  EXPECT_EQ(calls, 1);
-  wait(0.1);
-  EXPECT_EQ(calls, 11);
+  frames(1);
+  EXPECT_EQ(calls, 11) << "the last sixtieth of a second, and the action";
 }
 
 }  // namespace
