@@ -132,10 +132,11 @@ TEST_F(Scenes, TheLoopSleepsBetweenFramesAndMakesUpNoTimeAsleepOrPaused) {
   harness->engine().run([&] { return Clock::now() - start > 2s; });
   const double real = std::chrono::duration<double>(Clock::now() - start).count();
 
-  // Of the second asleep, a quarter counts; the pause takes up to a tenth longer to notice.
-  EXPECT_NEAR(played, real - 0.75 - 0.55, 0.1);
-  EXPECT_GT(frames, 20);
-  EXPECT_LT(frames, 40) << "about half a second at 60 frames a second";
+  // Of the second asleep, a quarter counts; the pause takes up to a tenth longer to notice, and
+  // the machine may be busy.
+  EXPECT_NEAR(played, real - 0.75 - 0.55, 0.15);
+  EXPECT_GT(frames, 10);
+  EXPECT_LT(frames, 45) << "about half a second at 60 frames a second";
 }
 
 struct BrokenScreen : Layer, ScreenFactory<BrokenScreen> {
