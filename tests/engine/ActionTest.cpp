@@ -91,10 +91,19 @@ TEST_F(Actions, ACallbackMayEndWhatCalledIt) {
   EXPECT_TRUE(scene.children().empty());
 }
 
-TEST_F(Actions, AnEndlessLoopThatTakesNoTimeDoesNotHang) {
+TEST_F(Actions, WhatTakesNoTimeAndStartsAgainRunsOnceAFrame) {
   node->run(repeatForever(counting()));
+  // Stops itself before long, should it be let run again within the frame.
+  std::function<void()> again = [&] {
+    if (++calls < 1000) node->scheduleOnce("again", 0, again);
+  };
+  node->scheduleOnce("again", 0, again);
+  std::function<void()> rerun = [&] {
+    if (++calls < 1000) node->run(call(rerun));
+  };
+  node->run(call(rerun));
   frames(3);
-  EXPECT_EQ(calls, 3);
+  EXPECT_EQ(calls, 9);
 }
 
 using Timers = Actions;
