@@ -91,10 +91,19 @@ TEST_F(Actions, ACallbackMayEndWhatCalledIt) {
   EXPECT_TRUE(scene.children().empty());
 }
 
-TEST_F(Actions, AnEndlessLoopThatTakesNoTimeDoesNotHang) {
+TEST_F(Actions, WhatTakesNoTimeAndStartsAgainRunsOnceAFrame) {
   node->run(repeatForever(counting()));
+  // Stops itself before long, should it be let run again within the frame.
+  std::function<void()> again = [&] {
+    if (++calls < 1000) node->scheduleOnce("again", 0, again);
+  };
+  node->scheduleOnce("again", 0, again);
+  std::function<void()> rerun = [&] {
+    if (++calls < 1000) node->run(call(rerun));
+  };
+  node->run(call(rerun));
   frames(3);
-  EXPECT_EQ(calls, 3);
+  EXPECT_EQ(calls, 9);
 }
 
 using Timers = Actions;
@@ -125,17 +134,15 @@ TEST_F(Timers, AndActionsWaitWhileTheirNodeIsOutsideTheRunningScene) {
   const auto loose = std::make_shared<Node>();
   loose->run(counting());
   node->scheduleOnce("later", 1, [&] { calls += 10; });
-  wait(0.5);
-  runEmptyScene();
+  frames(59);
+  director().pushScene(std::make_shared<Scene>());
   wait(5);
-  EXPECT_EQ(calls, 0);
+  EXPECT_EQ(calls, 0) << "not even in the frame in which the scene left";
 
   director().popScene();
   scene.add(loose);
-  wait(0.4);
-  EXPECT_EQ(calls, 1);
-  wait(0.1);
-  EXPECT_EQ(calls, 11);
+  frames(1);
+  EXPECT_EQ(calls, 11) << "the last sixtieth of a second, and the action";
 }
 
 }  // namespace

@@ -121,12 +121,46 @@ TEST_F(Touches, ADoubleTapChangesTheSceneOnce) {
   EXPECT_THAT(tapAt({900, 300}), ElementsAre(kScreenTag)) << "one listener, not two";
 }
 
+// Hears the back key, as a screen does.
+class KeyListener : public Layer {
+ public:
+  explicit KeyListener(std::function<void()> heard) : heard_(std::move(heard)) { listenForKeys(); }
+  void onKeyReleased(Key key) override {
+    if (key == Key::Back) heard_();
+  }
+
+ private:
+  std::function<void()> heard_;
+};
+
+TEST_F(Touches, TheBackKeyReachesOnlyTheRunningSceneAndPopsItOnce) {
+  int beneath = 0;
+  int above = 0;
+  screen.add(std::make_shared<KeyListener>([&] { ++beneath; }));
+  auto next = std::make_shared<Scene>();
+  next->add(Layer::create())->add(std::make_shared<KeyListener>([&] {
+    ++above;
+    director().popScene();
+  }));
+  director().pushScene(next);
+  frames(1);
+  for (int press = 0; press < 2; ++press) {
+    harness->engine().send({.kind = InputEvent::Kind::KeyReleased, .key = Key::Back});
+  }
+  frames(1);
+  EXPECT_EQ(above, 1);
+  EXPECT_EQ(beneath, 0);
+  harness->back();
+  EXPECT_EQ(beneath, 1);
+}
+
 // Shows y 200 to 450 of ten rows, each 100 high.
 class Scrolling : public Touches {
  protected:
   Scrolling() {
     for (int row = 0; row < 10; ++row) {
       Button* button = list->container().add(Button::create(square(), {50, 950.0 - 100 * row}));
+      rows.push_back(button);
       button->setCallback([this, row](const Node& /*sender*/, TouchPhase phase) {
         if (phase == TouchPhase::Ended) taps.push_back(row);
       });
@@ -135,7 +169,13 @@ class Scrolling : public Touches {
 
   double scrolled() const { return list->container().position().y + 750; }
 
-  ScrollView* list = screen.add(ScrollView::create({100, 250}, {100, 1000}, {300, 325}));
+  static std::string pictureOf(const Node& node) {
+    return std::get<SpriteFrame>(*node.look()).texture->path;
+  }
+
+  Node* panel = screen.add(Layer::create());
+  ScrollView* list = panel->add(ScrollView::create({100, 250}, {100, 1000}, {300, 325}));
+  std::vector<Button*> rows;
 };
 
 TEST_F(Scrolling, ADragFollowsTheFingerAndIsNoTap) {
@@ -143,7 +183,9 @@ TEST_F(Scrolling, ADragFollowsTheFingerAndIsNoTap) {
   EXPECT_THAT(std::exchange(taps, {}), ElementsAre(0)) << "a shaky tap is still a tap";
 
   harness->press({300, 360});
+  EXPECT_EQ(pictureOf(*rows[0]), "Image/ui.png");
   harness->move({300, 400});
+  EXPECT_EQ(pictureOf(*rows[0]), "Image/object.png") << "the row has let go of the touch";
   wait(0.5);
   harness->release({300, 400});
   wait(1);
@@ -175,10 +217,18 @@ TEST_F(Scrolling, ClippedRowsAndDisabledListsTakeNoTouch) {
   EXPECT_THAT(tapAt({300, 195}), ElementsAre(kScreenTag));
   EXPECT_EQ(harness->view().back().box, (Rect{250, 200, 100, 50}));
 
-  list->setEnabled(false);
-  harness->drag({300, 250}, {300, 400}, 0.1);
-  EXPECT_EQ(scrolled(), 0);
-  EXPECT_THAT(tapAt({300, 400}), testing::Each(kScreenTag));
+  const std::vector<std::function<void(bool)>> switches{
+      [&](bool on) { list->setEnabled(on); },
+      [&](bool on) { panel->setEnabled(on); },
+      [&](bool on) { panel->setVisible(on); },
+  };
+  for (const auto& turn : switches) {
+    turn(false);
+    harness->drag({300, 250}, {300, 400}, 0.1);
+    EXPECT_EQ(scrolled(), 0);
+    EXPECT_THAT(tapAt({300, 400}), ElementsAre(kScreenTag, kScreenTag));
+    turn(true);
+  }
 }
 
 TEST(Views, MapPixelsOfAnyShapeBackToDesignUnits) {

@@ -225,6 +225,50 @@ TEST_F(Transitions, RunInTheirOwnDirection) {
   }
 }
 
+// A quarter of the way, the old scene has turned 45 degrees, its near side larger than its far one;
+// a zooming flip has also shrunk it by a quarter.
+TEST_F(Transitions, FlipsTurnTheirOwnSideTowardsTheViewerAndZoomWhereTheySaySo) {
+  const struct {
+    int kind;
+    std::vector<Vec2> shown;
+    std::vector<Vec2> bare;
+  } cases[] = {
+      {19, {{300, 400}}, {{1180, 400}}},
+      {20, {{980, 400}}, {{100, 400}}},
+      {21, {{600, 540}}, {{600, 100}}},
+      {22, {{600, 180}}, {{600, 620}}},
+      {23, {{200, 100}, {1120, 650}}, {{1180, 100}}},
+      {24, {{1080, 620}, {160, 70}}, {{100, 620}}},
+      {25, {{300, 400}}, {{1180, 400}, {150, 400}}},
+      {26, {{980, 400}}, {{100, 400}, {1130, 400}}},
+      {27, {{600, 540}}, {{600, 100}, {600, 650}}},
+      {28, {{600, 180}}, {{600, 620}, {600, 70}}},
+      {29, {{200, 100}, {1000, 600}}, {{1180, 100}, {120, 650}}},
+      {30, {{1080, 620}, {280, 120}}, {{100, 620}, {1160, 70}}},
+  };
+  for (const auto& [kind, shown, bare] : cases) {
+    begin(kind);
+    wait(0.25);
+    for (const Vec2 point : shown) EXPECT_GT(colorOf(at(point)).red, 128) << kind;
+    for (const Vec2 point : bare) EXPECT_EQ(at(point), pixelOf(kBlack)) << kind;
+  }
+}
+
+TEST_F(Transitions, FadesGoThroughTheirOwnColour) {
+  const struct {
+    int kind;
+    Color halfway;
+  } cases[] = {{7, {128, 128, 0}}, {17, kBlack}, {18, kWhite}};
+  for (const auto& [kind, halfway] : cases) {
+    begin(kind);
+    wait(0.5);
+    const Color seen = colorOf(at({700, 400}));
+    EXPECT_NEAR(seen.red, halfway.red, 2) << kind;
+    EXPECT_NEAR(seen.green, halfway.green, 2) << kind;
+    EXPECT_NEAR(seen.blue, halfway.blue, 2) << kind;
+  }
+}
+
 TEST_F(Transitions, TheWipeLeavesBothScenesInPlace) {
   const auto flags = [] {
     auto flagged = std::make_shared<Scene>();

@@ -1,11 +1,15 @@
+#include <chrono>
+#include <cstdlib>
 #include <thread>
 
+#include "engine/Log.h"
 #include "engine/MainThread.h"
 #include "engine/Sprite.h"
 #include "engine/Widgets.h"
 #include "tests/support/EngineTest.h"
 
 using namespace engine;
+using namespace std::chrono_literals;
 using testing::ElementsAre;
 
 namespace {
@@ -80,6 +84,61 @@ TEST_F(Scenes, EnterAndLeaveOnceEachHoweverTheyChange) {
                                  "c leaves", "a enters", "a leaves"));
 }
 
+TEST_F(Scenes, ClosingTheWindowLetsTheRunningSceneLeave) {
+  std::vector<std::string> diary;
+  startEngine();
+  auto scene = std::make_shared<Scene>();
+  scene->add(std::make_shared<Diarist>("a", diary));
+  director().pushScene(scene);
+  frames(1);
+  harness->engine().send({InputEvent::Kind::Quit});
+  frames(1);
+  EXPECT_THAT(diary, ElementsAre("a enters", "a leaves"));
+  EXPECT_TRUE(harness->ended());
+  stopEngine();
+}
+
+// Waits for input as a window does, and shows nothing.
+class QuietView : public View {
+ public:
+  QuietView() : View("quiet") {}
+  void waitForInput(std::chrono::milliseconds longest) override {
+    std::this_thread::sleep_for(longest);
+  }
+};
+
+TEST_F(Scenes, TheLoopSleepsBetweenFramesAndMakesUpNoTimeAsleepOrPaused) {
+  using Clock = std::chrono::steady_clock;
+  Scene& scene = runEmptyScene();
+  director().setView(std::make_unique<QuietView>());
+  int frames = 0;
+  double played = 0;
+  scene.run([&](Target /*target*/, double seconds) {
+    ++frames;
+    played += seconds;
+    return std::optional<double>();
+  });
+  // The process stands still for a second, and then the app is paused for half of one.
+  scene.scheduleOnce("asleep", 0.1, [] { std::this_thread::sleep_for(1s); });
+  std::jthread resumer;
+  scene.scheduleOnce("paused", 0.2, [&] {
+    director().stopAnimation();
+    resumer = std::jthread([] {
+      std::this_thread::sleep_for(500ms);
+      mainThread::run([] { director().startAnimation(); });
+    });
+  });
+  const Clock::time_point start = Clock::now();
+  harness->engine().run([&] { return Clock::now() - start > 2s; });
+  const double real = std::chrono::duration<double>(Clock::now() - start).count();
+
+  // Of the second asleep, a quarter counts; the pause takes up to a tenth longer to notice, and
+  // the machine may be busy.
+  EXPECT_NEAR(played, real - 0.75 - 0.55, 0.15);
+  EXPECT_GT(frames, 10);
+  EXPECT_LT(frames, 45) << "about half a second at 60 frames a second";
+}
+
 struct BrokenScreen : Layer, ScreenFactory<BrokenScreen> {
   bool init() override { return false; }
 };
@@ -111,6 +170,24 @@ TEST_F(Scenes, CallsFromOtherThreadsWaitForAFrameEvenWhileStopped) {
   EXPECT_EQ(ranOn.size(), 1);
   frames(1);
   EXPECT_THAT(ranOn, ElementsAre(std::this_thread::get_id(), std::this_thread::get_id()));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Log, DebugLinesReachTheTerminalOnlyWhenAskedFor) {
+  constexpr const char* kVariable = "LUSTRANCE_TEST_DEBUG";
+  for (const bool asked : {false, true}) {
+    if (asked) setenv(kVariable, "1", 1);
+    const log::Sink sink = log::terminal("lustrance", kVariable);
+    testing::internal::CaptureStderr();
+    sink(log::Level::Debug, "a debug line");
+    sink(log::Level::Problem, "a problem");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              std::string(asked ? "lustrance: a debug line\n" : "") + "lustrance: a problem\n");
+  }
+  unsetenv(kVariable);
 }
 
 }  // namespace
