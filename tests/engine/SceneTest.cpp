@@ -132,10 +132,11 @@ TEST_F(Scenes, TheLoopSleepsBetweenFramesAndMakesUpNoTimeAsleepOrPaused) {
   harness->engine().run([&] { return Clock::now() - start > 2s; });
   const double real = std::chrono::duration<double>(Clock::now() - start).count();
 
-  // Of the second asleep, a quarter counts; the pause takes up to a tenth longer to notice, and
-  // the machine may be busy.
-  EXPECT_NEAR(played, real - 0.75 - 0.55, 0.15);
-  EXPECT_GT(frames, 10);
+  // Of the second asleep only a quarter counts, and none of the pause. A busy machine can only
+  // make the loop notice the end of the pause later, so below that the bound is loose.
+  EXPECT_LE(played, real - 0.75 - 0.5 + 0.05);
+  EXPECT_GE(played, real - 0.75 - 0.5 - 0.5);
+  EXPECT_GT(frames, 5);
   EXPECT_LT(frames, 45) << "about half a second at 60 frames a second";
 }
 
