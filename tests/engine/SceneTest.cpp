@@ -173,10 +173,6 @@ TEST_F(Scenes, CallsFromOtherThreadsWaitForAFrameEvenWhileStopped) {
   EXPECT_THAT(ranOn, ElementsAre(std::this_thread::get_id(), std::this_thread::get_id()));
 }
 
-}  // namespace
-
-namespace {
-
 TEST(Log, DebugLinesReachTheTerminalOnlyWhenAskedFor) {
   constexpr const char* kVariable = "LUSTRANCE_TEST_DEBUG";
   for (const bool asked : {false, true}) {
