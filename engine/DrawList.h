@@ -30,6 +30,10 @@ struct Shadow {
 struct TextStyle {
   double size = 0;
   Size box;
+  // When above 0, the text keeps to one line no wider than this: it is set smaller where it would
+  // not fit at its size, and cut short with an ellipsis where even the smallest legible size is
+  // too large.
+  double fitWidth = 0;
   Align align = Align::Centre;
   Color color = kWhite;
   Outline outline;

@@ -6,6 +6,9 @@
 #include <array>
 #include <cmath>
 #include <future>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "engine/backend/Handle.h"
 
@@ -19,6 +22,10 @@ constexpr const char* kFontFamily = "Noto Sans CJK JP,sans-serif";
 constexpr double kLineHeight = 1.2;
 // How far below the middle of its line the baseline lies, in font sizes.
 constexpr double kBaselineDrop = 0.38;
+// A text that must keep to one line is set no smaller than this, in pixels.
+constexpr double kSmallestFittedSize = 10;
+// No character of the font is narrower, in font sizes, but those that take no room at all.
+constexpr double kNarrowestAdvance = 0.2;
 
 // How much of each pixel is covered, from 0 to 255.
 struct Mask {
@@ -95,14 +102,58 @@ LayoutHandle layOut(PangoContext* context, const TextBlock& block) {
       pango_font_description_from_string(kFontFamily));
   pango_font_description_set_absolute_size(font.get(), block.style.size * PANGO_SCALE);
   pango_layout_set_font_description(layout.get(), font.get());
-  pango_layout_set_width(layout.get(), pango_units_from_double(block.style.box.width));
-  pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
+  if (block.style.fitWidth > 0) {
+    pango_layout_set_single_paragraph_mode(layout.get(), TRUE);
+    pango_layout_set_width(layout.get(), pango_units_from_double(block.style.fitWidth));
+    pango_layout_set_ellipsize(layout.get(), PANGO_ELLIPSIZE_END);
+  } else {
+    pango_layout_set_width(layout.get(), pango_units_from_double(block.style.box.width));
+    pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
+  }
 
   const Handle<PangoAttrList, pango_attr_list_unref> attributes(pango_attr_list_new());
   pango_attr_list_insert(attributes.get(), pango_attr_insert_hyphens_new(FALSE));
   pango_layout_set_attributes(layout.get(), attributes.get());
   pango_layout_set_text(layout.get(), block.text.c_str(), -1);
   return layout;
+}
+
+double widthOnOneLine(PangoContext* context, const TextBlock& block) {
+  const LayoutHandle layout = layOut(context, block);
+  pango_layout_set_ellipsize(layout.get(), PANGO_ELLIPSIZE_NONE);
+  pango_layout_set_width(layout.get(), -1);
+  PangoRectangle logical;
+  pango_layout_get_extents(layout.get(), nullptr, &logical);
+  return pango_units_to_double(logical.width);
+}
+
+// The first `count` characters of a UTF-8 text.
+std::string_view leading(std::string_view text, std::size_t count) {
+  std::size_t end = 0;
+  for (std::size_t seen = 0; end < text.size(); ++end) {
+    const bool startsACharacter = (static_cast<unsigned char>(text[end]) & 0xC0) != 0x80;
+    if (startsACharacter && seen++ == count) break;
+  }
+  return text.substr(0, end);
+}
+
+// A text that keeps to one line is set at the largest size up to its own at which it fits. However
+// long it is, only what the line could show at the smallest size is laid out.
+TextBlock fittedToOneLine(PangoContext* context, const TextBlock& block) {
+  const TextStyle& style = block.style;
+  const double smallest = std::min(style.size, kSmallestFittedSize);
+  const double shown = std::min(style.fitWidth / (smallest * kNarrowestAdvance),
+                                static_cast<double>(block.text.size()));
+  TextBlock fitted{std::string(leading(block.text, static_cast<std::size_t>(shown))), style};
+
+  // Widths grow with the size, but not quite in proportion.
+  constexpr int kAttempts = 4;
+  for (int attempt = 0; attempt < kAttempts && fitted.style.size > smallest; ++attempt) {
+    const double width = widthOnOneLine(context, fitted);
+    if (width <= style.fitWidth) break;
+    fitted.style.size = std::max(smallest, fitted.style.size * style.fitWidth / width * 0.995);
+  }
+  return fitted;
 }
 
 // All in pixels from the box's top-left corner.
@@ -185,13 +236,19 @@ Typesetter::Typesetter() : fonts_(std::make_unique<Fonts>()) {}
 
 Typesetter::~Typesetter() = default;
 
-TypesetText Typesetter::typeset(const TextBlock& block) {
+TypesetText Typesetter::typeset(const TextBlock& given) {
+  PangoContext* const context = fonts_->context.get().get();
+  std::optional<TextBlock> fitted;
+  if (given.style.fitWidth > 0 && given.style.size > 0) fitted = fittedToOneLine(context, given);
+  const TextBlock& block = fitted ? *fitted : given;
   const TextStyle& style = block.style;
-  const LayoutHandle layout = layOut(fonts_->context.get().get(), block);
+  const double shrink = fitted ? style.size / given.style.size : 1;
+  const LayoutHandle layout = layOut(context, block);
   const std::vector<PlacedLine> lines = placeLines(layout.get(), style);
   const Rect area = inkedArea(lines, style);
   const Mask glyphs = drawGlyphs(lines, area);
-  const Mask shape = grown(glyphs, style.outline.width / 2.0);
+  // A text set smaller to fit is a smaller copy of itself, outline and all.
+  const Mask shape = grown(glyphs, style.outline.width / 2.0 * shrink);
 
   Bitmap bitmap(glyphs.width, glyphs.height);
   const std::span<std::uint32_t> pixels = bitmap.pixels();

@@ -128,6 +128,35 @@ TEST_F(Painting, LabelsWrapAndAlignInTheirBox) {
   EXPECT_TRUE(inkOf("\u200B", boxed).empty());
 }
 
+TEST_F(Painting, ALabelKeptToOneLineIsSetSmallerOnlyWhereItWouldNotFit) {
+  const TextStyle unbounded{.size = 40, .box = {600, 60}, .align = Align::Right};
+  TextStyle kept = unbounded;
+  kept.fitWidth = 300;
+  const Rect own = inkOf("12,345", unbounded);
+  EXPECT_EQ(inkOf("12,345", kept), own);
+
+  const std::string longer = "12,345,678,901,234,567,890";
+  const Rect smaller = inkOf(longer, kept);
+  const double scale = 300 / inkOf(longer, unbounded).width;
+  EXPECT_LT(scale, 0.7);
+  EXPECT_GT(smaller.width, 285);
+  EXPECT_LE(smaller.width, 300);
+  EXPECT_NEAR(smaller.height, own.height * scale, 2);
+  EXPECT_NEAR(smaller.x + smaller.width, own.x + own.width, 2) << "aligned in its box as before";
+  EXPECT_NEAR(smaller.centre().y, own.centre().y, 2);
+  kept.outline = {kRed, 8};
+  EXPECT_NEAR(inkOf(longer, kept).width, smaller.width + 8 * scale, 1.5) << "a smaller copy";
+  kept.outline = {};
+
+  // However long, it is cut short to the one line at the smallest size, ending in an ellipsis.
+  std::string numbers;
+  while (numbers.size() < 200'000) numbers += "1,234,567,890,";
+  const Rect shortened = inkOf(numbers.substr(0, 1000), kept);
+  EXPECT_LE(shortened.width, 302);
+  EXPECT_NEAR(shortened.height, own.height / 4, 2) << "at the smallest size, 10 pixels";
+  EXPECT_EQ(inkOf(numbers, kept), shortened);
+}
+
 TEST_F(Painting, OutlinesAndShadowsSurroundTheGlyphsWithoutDarkFringes) {
   TextStyle style{.size = 60, .box = {200, 100}};
   const Rect plain = inkOf("国", style);
