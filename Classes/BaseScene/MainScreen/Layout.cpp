@@ -5,9 +5,12 @@ using namespace engine;
 
 namespace {
 
-TextStyle amountStyle(double size, double width, Color color) {
+// An amount ends at the right of its box, just short of its bar's unit, and may reach left as far
+// as `room` allows: to a little short of the bar's icon, or of the bar's left end.
+TextStyle amountStyle(double size, double width, double room, Color color) {
   return {.size = size,
           .box = {width, 50},
+          .fitWidth = room,
           .align = Align::Right,
           .color = color,
           .outline = {kBlack, 2}};
@@ -47,20 +50,20 @@ void BaseScene::addSpareParts() {
 void BaseScene::addIncomeBars() {
   Layer& layer = *contentLayer;
   layer.add(Sprite::create("Image/profit.png", {179.2, 670}), z::figures);
-  profitLabel =
-      layer.add(Label::create("", amountStyle(30, 450, {116, 179, 0}), {57.6, 672}), z::figures);
+  profitLabel = layer.add(Label::create("", amountStyle(30, 450, 264, {116, 179, 0}), {57.6, 672}),
+                          z::figures);
   profitFeverIcon =
       layer.add(Sprite::create("Image/profit2_default.png", {46.08, 669.6}), z::effects);
   touchFeverIcon =
       layer.add(Sprite::create("Image/touch2_default.png", {972.8, 670.32}), z::effects);
 
   moneyIcon = layer.add(Sprite::create("Image/money.png", {650, 670}), z::figures);
-  moneyLabel =
-      layer.add(Label::create("", amountStyle(35, 550, {162, 78, 43}), {580, 672}), z::figures);
+  moneyLabel = layer.add(Label::create("", amountStyle(35, 550, 424, {162, 78, 43}), {580, 672}),
+                         z::figures);
 
   layer.add(Sprite::create("Image/touch.png", {1110, 670}), z::figures);
-  touchPayLabel =
-      layer.add(Label::create("", amountStyle(30, 450, {255, 140, 36}), {965, 670}), z::figures);
+  touchPayLabel = layer.add(
+      Label::create("", amountStyle(30, 450, 186, {255, 140, 36}), {965, 670}), z::figures);
 }
 
 void BaseScene::addSpeechBubbles() {

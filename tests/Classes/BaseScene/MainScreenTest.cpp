@@ -4,6 +4,8 @@
 
 #include "Classes/App/Activity.h"
 #include "Classes/BaseScene/BaseScene.h"
+#include "engine/Label.h"
+#include "engine/backend/Typesetter.h"
 #include "tests/support/GameTest.h"
 
 using testing::ElementsAre;
@@ -57,6 +59,123 @@ TEST_F(MainLoop, TheLargestIncomesNeverWrap) {
   wait(0.5);
   EXPECT_EQ(money(), "60000000021474836470");
   EXPECT_TRUE(shows("100,000,000,000,000,000,000"));
+}
+
+// The three bars along the top, in their pictures' own pixels from the left: where the icon, or the
+// bar's rounded end, stops and where the unit starts. Between the heading and the rim lies a
+// plain band, from 28 to 75 pixels down.
+struct Bar {
+  std::string_view picture;
+  double iconEnd;
+  double unitStart;
+};
+constexpr std::array kBars{Bar{"Image/profit.png", 8, 289}, Bar{"Image/money.png", 57, 504},
+                           Bar{"Image/touch.png", 50, 258}};
+constexpr double kBandTop = 28;
+constexpr double kBandBottom = 75;
+
+class TopBars : public GameTest {
+ protected:
+  struct Amount {
+    engine::Rect room;
+    // What the player sees of it.
+    engine::Rect ink;
+    bool atOwnSize;
+  };
+
+  Amount amountIn(const Bar& bar) {
+    const engine::Rect box = seen(bar.picture).box;
+    const engine::Rect room{box.x + bar.iconEnd, box.y + box.height - kBandBottom,
+                            bar.unitStart - bar.iconEnd, kBandBottom - kBandTop};
+    const std::vector<Seen> nodes = harness->view();
+    const auto label = std::ranges::find_if(nodes, [&](const Seen& node) {
+      return node.kind == "label" && box.contains(node.box.centre());
+    });
+    if (label == nodes.end()) return {room, {}, false};
+    return {room, inkOf(*label->node),
+            isAtOwnSize(dynamic_cast<const engine::Label&>(*label->node))};
+  }
+
+ private:
+  // What changes on screen when the node is hidden.
+  engine::Rect inkOf(const engine::Node& node) {
+    const auto shot = [this] {
+      const std::span<const std::uint32_t> pixels = harness->shoot().pixels();
+      return std::vector<std::uint32_t>(pixels.begin(), pixels.end());
+    };
+    const std::vector<std::uint32_t> shown = shot();
+    auto& hidden = const_cast<engine::Node&>(node);
+    hidden.setVisible(false);
+    const std::vector<std::uint32_t> without = shot();
+    hidden.setVisible(true);
+    engine::Rect ink;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+      if (shown[i] == without[i]) continue;
+      const auto x = static_cast<double>(i % 1280);
+      const auto row = static_cast<double>(i / 1280);
+      ink = ink.united({x, 719 - row, 1, 1});
+    }
+    return ink;
+  }
+
+  // Whether it is set as large as the same text would be on a line without end.
+  bool isAtOwnSize(const engine::Label& label) {
+    constexpr std::size_t kLongest = 100;
+    if (label.text().size() > kLongest) return false;
+    const auto shown = std::get<std::shared_ptr<const engine::TextBlock>>(label.look().value());
+    engine::TextBlock unbounded = *shown;
+    unbounded.style.fitWidth = 0;
+    unbounded.style.box.width = 1e4;
+    const engine::backend::Bitmap own = typesetter_.typeset(unbounded).bitmap;
+    const engine::backend::Bitmap fitted = typesetter_.typeset(*shown).bitmap;
+    return own.width() == fitted.width() && own.height() == fitted.height();
+  }
+
+  engine::backend::Typesetter typesetter_;
+};
+
+std::string digits(std::size_t count) {
+  std::string text;
+  while (text.size() < count) text += "1234567890";
+  return text.substr(0, count);
+}
+
+TEST_F(TopBars, EachAmountKeepsToOneLineInsideItsBarAtAnyLength) {
+  struct Amounts {
+    std::size_t money;
+    double pay;
+    int touchPay;
+    bool fever;
+    // As in an early or middle game, where every amount has room at its own size.
+    bool early;
+  };
+  constexpr double kTopPay = 1.8e19;
+  const std::array cases{
+      Amounts{.money = 5, .pay = 12'345, .touchPay = 12'345, .fever = false, .early = true},
+      Amounts{.money = 15, .pay = 123e9, .touchPay = 123'456'789, .fever = false, .early = true},
+      Amounts{.money = 5, .pay = 1234, .touchPay = 1234, .fever = true, .early = true},
+      Amounts{.money = 13, .pay = 123e10, .touchPay = INT_MAX, .fever = false, .early = false},
+      Amounts{.money = 20, .pay = kTopPay, .touchPay = INT_MAX, .fever = true, .early = false},
+      Amounts{.money = 30, .pay = kTopPay, .touchPay = INT_MAX, .fever = false, .early = false},
+      Amounts{.money = 60, .pay = kTopPay, .touchPay = INT_MAX, .fever = true, .early = false},
+      Amounts{.money = 20'000, .pay = kTopPay, .touchPay = INT_MAX, .fever = true, .early = false},
+  };
+  for (const Amounts& amounts : cases) {
+    play({.money = digits(amounts.money), .pay = amounts.pay, .touchPay = amounts.touchPay});
+    if (amounts.fever) activity::setFeverTime(30);
+    wait(0.5);
+    for (const Bar& bar : kBars) {
+      const auto [room, ink, atOwnSize] = amountIn(bar);
+      const std::string where = fmt::format("{} with {} digits of money{}", bar.picture,
+                                            amounts.money, amounts.fever ? " in fever" : "");
+      EXPECT_FALSE(ink.empty()) << where;
+      EXPECT_EQ(room.intersection(ink), ink) << where << ": clear of icon, unit and heading";
+      EXPECT_LT(ink.height, room.height * 0.8) << where << ": on one line";
+      EXPECT_TRUE(atOwnSize || !amounts.early) << where << ": at its own size";
+      EXPECT_TRUE(atOwnSize || ink.width > 0.85 * room.width)
+          << where << ": no smaller than need be";
+    }
+  }
 }
 
 TEST_F(MainLoop, SavesOnEvery41stTickAndTogglesTheHintOnLowGround) {
