@@ -199,8 +199,9 @@ TEST(Pictures, ThatStandInForEachOtherShareTheirSize) {
   }
 }
 
-TEST(Pictures, FitTheLayoutsThatHoldThem) {
-  // Catalogue and lifestyle rows leave room for the labels beside their icon.
+// The rows of the catalogues and the lifestyle tiers, in every state, that the game writes its
+// labels on.
+std::vector<std::string> labelledRows() {
   std::vector<std::string> rows = numbered("Image/job{}_non.png", 25);
   for (auto stem : {"job{}_select", "business{}_non", "business{}_select"})
     std::ranges::move(numbered(fmt::format("Image/{}.png", stem), 25), std::back_inserter(rows));
@@ -215,8 +216,15 @@ TEST(Pictures, FitTheLayoutsThatHoldThem) {
       std::ranges::move(numbered(fmt::format("Image/{}/{}{{}}_{}.png", folder, stem, state), 15),
                         std::back_inserter(rows));
   }
+  rows.emplace_back("Image/item.png");
+  return rows;
+}
+
+TEST(Pictures, FitTheLayoutsThatHoldThem) {
+  // Catalogue and lifestyle rows leave room for the labels beside their icon.
+  std::vector<std::string> rows = labelledRows();
   std::ranges::move(numbered("Image/job_lock{}.png", 5, 2), std::back_inserter(rows));
-  rows.insert(rows.end(), {"Image/job_lock.png", "Image/item.png"});
+  rows.emplace_back("Image/job_lock.png");
   for (const std::string& row : rows) {
     const auto [width, height] = sizeOf(row);
     EXPECT_EQ(height, 90) << row;
@@ -235,6 +243,49 @@ TEST(Pictures, FitTheLayoutsThatHoldThem) {
   // The five tier buttons, 12 apart from y 513.36 down, stay on the panel.
   const int tierHeight = sizeOf("Image/earth_non.png").second;
   EXPECT_GE(513.36 - 4 * (tierHeight + 12) - tierHeight / 2.0, 375 - panelHeight / 2.0);
+}
+
+// How much lighter the lighter of two colours is, from 1 to 21, as the web's guidelines for
+// accessible text count it.
+double contrastBetween(engine::Color one, engine::Color other) {
+  const auto luminance = [](engine::Color color) {
+    const auto linear = [](std::uint8_t channel) {
+      const double value = channel / 255.0;
+      return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(color.red) + 0.7152 * linear(color.green) + 0.0722 * linear(color.blue);
+  };
+  const double ratio = (luminance(one) + 0.05) / (luminance(other) + 0.05);
+  return std::max(ratio, 1 / ratio);
+}
+
+// Where the game writes on a row, 440 by 90, the picture is of one dark colour, so that every
+// label reads as well at any length: the white price along the top right, a white title of up to
+// nine characters across the middle, and the white gain and the yellow level along the bottom. A
+// lifestyle row marks its kind at the bottom left, where its gain, with no level beside it, never
+// reaches.
+TEST(Pictures, LeaveTheRowsPlainAndDarkWhereTheGameWritesOnThem) {
+  constexpr engine::Color kLevelYellow{255, 255, 0};
+  const std::array plain{Rect{100, 7, 312, 24}, Rect{78, 32, 334, 26}, Rect{140, 60, 272, 22}};
+  const Rect level{84, 60, 56, 22};
+  for (const std::string& row : labelledRows()) {
+    const Bitmap bitmap = picture(row);
+    const bool levelled = row.find("_life/") == std::string::npos;
+    for (const Rect& area : plain) {
+      const bool bottom = &area == &plain.back();
+      const Rect& checked = levelled && bottom ? area.united(level) : area;
+      std::set<std::uint32_t> colours;
+      for (auto y = static_cast<int>(checked.y); y < checked.y + checked.height; ++y) {
+        for (auto x = static_cast<int>(checked.x); x < checked.x + checked.width; ++x)
+          colours.insert(bitmap.at(x, y));
+      }
+      const std::string where = fmt::format("{} from {}, {}", row, checked.x, checked.y);
+      EXPECT_EQ(colours.size(), 1) << where;
+      const engine::Color under = engine::backend::colorOf(*colours.begin());
+      EXPECT_GE(contrastBetween(levelled && bottom ? kLevelYellow : engine::kWhite, under), 4.5)
+          << where;
+    }
+  }
 }
 
 // The sky of the first stage is the view's clear colour, seen through the scenery; the character
