@@ -236,14 +236,14 @@ Typesetter::Typesetter() : fonts_(std::make_unique<Fonts>()) {}
 
 Typesetter::~Typesetter() = default;
 
-TypesetText Typesetter::typeset(const TextBlock& given) {
+TypesetText Typesetter::typeset(const TextBlock& block) {
   PangoContext* const context = fonts_->context.get().get();
   std::optional<TextBlock> fitted;
-  if (given.style.fitWidth > 0 && given.style.size > 0) fitted = fittedToOneLine(context, given);
-  const TextBlock& block = fitted ? *fitted : given;
-  const TextStyle& style = block.style;
-  const double shrink = fitted ? style.size / given.style.size : 1;
-  const LayoutHandle layout = layOut(context, block);
+  if (block.style.fitWidth > 0 && block.style.size > 0) fitted = fittedToOneLine(context, block);
+  const TextBlock& shown = fitted ? *fitted : block;
+  const TextStyle& style = shown.style;
+  const double shrink = fitted ? style.size / block.style.size : 1;
+  const LayoutHandle layout = layOut(context, shown);
   const std::vector<PlacedLine> lines = placeLines(layout.get(), style);
   const Rect area = inkedArea(lines, style);
   const Mask glyphs = drawGlyphs(lines, area);
