@@ -6,6 +6,8 @@
 #include <array>
 #include <cmath>
 #include <future>
+#include <string>
+#include <string_view>
 
 #include "engine/backend/Handle.h"
 
@@ -19,6 +21,10 @@ constexpr const char* kFontFamily = "Noto Sans CJK JP,sans-serif";
 constexpr double kLineHeight = 1.2;
 // How far below the middle of its line the baseline lies, in font sizes.
 constexpr double kBaselineDrop = 0.38;
+// Far more than any label holds, and few enough to lay out within a frame even as one long word,
+// whose breaking costs Pango time that grows with the square of its length.
+constexpr std::size_t kMostCharacters = 1024;
+constexpr std::string_view kEllipsis = "…";
 
 // How much of each pixel is covered, from 0 to 255.
 struct Mask {
@@ -54,7 +60,7 @@ Mask grown(const Mask& glyphs, double radius) {
       const double depth = std::clamp(radius + 1 - std::hypot(dx, dy), 0.0, 2.0);
       const auto weight = static_cast<std::uint16_t>(depth * 128);
       overlay(result, glyphs, dx, dy, [weight](std::uint8_t own, std::uint8_t near) {
-        return std::max<std::uint8_t>(own, std::min(near * weight >> 7, 255));
+        return std::max(own, static_cast<std::uint8_t>(std::min(near * weight >> 7, 255)));
       });
     }
   }
@@ -63,7 +69,10 @@ Mask grown(const Mask& glyphs, double radius) {
 
 Mask shadowOf(const Mask& shape, const Shadow& shadow) {
   const int taps = 2 * shadow.blur + 1;
-  const auto average = [taps](std::uint8_t sum, std::uint8_t near) { return sum + near / taps; };
+  // Each of the taps adds at most its share of 255.
+  const auto average = [taps](std::uint8_t sum, std::uint8_t near) {
+    return static_cast<std::uint8_t>(sum + near / taps);
+  };
   Mask across(shape.width, shape.height);
   Mask result(shape.width, shape.height);
   for (int tap = -shadow.blur; tap <= shadow.blur; ++tap) {
@@ -89,6 +98,21 @@ void paintThrough(std::span<std::uint32_t> pixels, const Mask& mask, Color color
   }
 }
 
+// No label shows more of its text than the lines that fit in the screen's height.
+int linesOnScreen(const TextStyle& style) {
+  return std::max(1, static_cast<int>(kScreen.height / (kLineHeight * std::max(style.size, 1.0))));
+}
+
+// The text as far as a label can show it, and an ellipsis where it is cut.
+std::string shownPart(const std::string& text) {
+  std::size_t characters = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const bool startsOne = (static_cast<unsigned char>(text[i]) & 0xC0U) != 0x80U;
+    if (startsOne && ++characters > kMostCharacters) return text.substr(0, i).append(kEllipsis);
+  }
+  return text;
+}
+
 LayoutHandle layOut(PangoContext* context, const TextBlock& block) {
   LayoutHandle layout(pango_layout_new(context));
   const Handle<PangoFontDescription, pango_font_description_free> font(
@@ -97,11 +121,14 @@ LayoutHandle layOut(PangoContext* context, const TextBlock& block) {
   pango_layout_set_font_description(layout.get(), font.get());
   pango_layout_set_width(layout.get(), pango_units_from_double(block.style.box.width));
   pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
+  // Counted in each paragraph: placeLines keeps to the same number in all.
+  pango_layout_set_height(layout.get(), -linesOnScreen(block.style));
+  pango_layout_set_ellipsize(layout.get(), PANGO_ELLIPSIZE_END);
 
   const Handle<PangoAttrList, pango_attr_list_unref> attributes(pango_attr_list_new());
   pango_attr_list_insert(attributes.get(), pango_attr_insert_hyphens_new(FALSE));
   pango_layout_set_attributes(layout.get(), attributes.get());
-  pango_layout_set_text(layout.get(), block.text.c_str(), -1);
+  pango_layout_set_text(layout.get(), shownPart(block.text).c_str(), -1);
   return layout;
 }
 
@@ -115,7 +142,7 @@ struct PlacedLine {
 // The lines are placed here, because the font's own line height is too tall for tight boxes.
 std::vector<PlacedLine> placeLines(PangoLayout* layout, const TextStyle& style) {
   constexpr std::array kShareOfSlack{0.0, 0.5, 1.0};
-  const int count = pango_layout_get_line_count(layout);
+  const int count = std::min(pango_layout_get_line_count(layout), linesOnScreen(style));
   std::vector<PlacedLine> lines;
   for (int i = 0; i < count; ++i) {
     PangoLayoutLine* const line = pango_layout_get_line_readonly(layout, i);
