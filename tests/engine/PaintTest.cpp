@@ -56,7 +56,7 @@ class Painting : public EngineTest {
   Scene* scene;
 };
 
-TEST_F(Painting, DrawsByZThenOrderWithCropsTurnsAndClips) {
+TEST_F(Painting, DrawsByZThenOrderWithCropsTurnsMirrorsAndClips) {
   Sprite* flag = scene->add(Sprite::create("flag.png", {200, 200}), 1);
   scene->add(Sprite::create(SpriteFrame::cut("flag.png", {50, 0, 50, 50}), {150, 200}));
   EXPECT_EQ(at({160, 200}), pixelOf(kRed));
@@ -66,6 +66,16 @@ TEST_F(Painting, DrawsByZThenOrderWithCropsTurnsAndClips) {
   flag->setRotation(90);
   EXPECT_EQ(at({225, 225}), pixelOf(kRed));
   EXPECT_EQ(at({225, 175}), pixelOf(kGreen));
+  flag->setRotation(0);
+  flag->setScale({-1, 1});
+  EXPECT_EQ(at({225, 225}), pixelOf(kRed));
+  EXPECT_EQ(at({175, 225}), pixelOf(kGreen));
+  EXPECT_EQ(at({175, 175}), pixelOf(kBlue));
+  flag->setScale({1, -1});
+  EXPECT_EQ(at({175, 225}), pixelOf(kRed));
+  EXPECT_EQ(at({225, 175}), pixelOf(kGreen));
+  EXPECT_EQ(at({225, 225}), pixelOf(kBlue));
+  flag->setScale(1);
 
   scene->removeAllChildren();
   scene->add(ScrollView::create({100, 40}, {100, 100}, {600, 300}))
