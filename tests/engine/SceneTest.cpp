@@ -61,6 +61,23 @@ class Diarist : public Layer {
 
 using Scenes = EngineTest;
 
+TEST_F(SceneGraph, ANodeAddedElsewhereMovesThereAndGoesOnMoving) {
+  Scene& scene = runEmptyScene();
+  Node* from = scene.add(Layer::create());
+  Node* to = scene.add(Layer::create());
+  Node* moving = from->add(Layer::create());
+  moving->run(moveBy(1, {100, 0}));
+  to->add(from->children().front(), 3);
+  EXPECT_TRUE(from->children().empty());
+  ASSERT_EQ(to->children().size(), 1U);
+  EXPECT_EQ(to->children().front().get(), moving);
+  EXPECT_EQ(moving->parent(), to);
+  scene.remove(from);
+  wait(1);
+  EXPECT_EQ(moving->parent(), to);
+  EXPECT_THAT(moving->position(), IsAt(100, 0));
+}
+
 TEST_F(Scenes, EnterAndLeaveOnceEachHoweverTheyChange) {
   std::vector<std::string> diary;
   const auto sceneOf = [&](const char* name) {
