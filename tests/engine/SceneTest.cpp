@@ -1,3 +1,4 @@
+#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <thread>
@@ -188,6 +189,20 @@ TEST_F(Scenes, CallsFromOtherThreadsWaitForAFrameEvenWhileStopped) {
   EXPECT_EQ(ranOn.size(), 1);
   frames(1);
   EXPECT_THAT(ranOn, ElementsAre(std::this_thread::get_id(), std::this_thread::get_id()));
+}
+
+TEST(Random, DrawsAsTheSystemDoesAndBelowALimitOfNoneGivesNothing) {
+  constexpr std::array kLimits{1, 6, 100, 1230, 0, -50, 7};
+  std::srand(7);
+  std::vector<int> expected;
+  for (const int limit : kLimits) {
+    const int draw = std::rand();
+    expected.push_back(limit > 0 ? draw % limit : 0);
+  }
+  std::srand(7);
+  std::vector<int> drawn;
+  for (const int limit : kLimits) drawn.push_back(randomBelow(limit));
+  EXPECT_EQ(drawn, expected);
 }
 
 TEST(Log, DebugLinesReachTheTerminalOnlyWhenAskedFor) {
