@@ -34,6 +34,7 @@ class Bench {
   // Inside.cpp: with the engine in this process, to time single frames.
   void listMainScreenPictures() const;
   void measureFrames() const;
+  void measureLongMoney() const;
   void measureHours() const;
 
   // Outside.cpp: the real program against the bare one.

@@ -8,6 +8,7 @@
 #include "bench/Bench.h"
 #include "engine/backend/Window.h"
 #include "tests/harness/Harness.h"
+#include "tests/support/Save.h"
 
 namespace {
 
@@ -84,6 +85,15 @@ void Bench::measureFrames() const {
     for (const WindowRoute& route : windowRoutes()) shop(game, route);
     game.wait(6);
   });
+}
+
+void Bench::measureLongMoney() const {
+  Save{.money = std::string(200'000, '9'), .pay = 1'000}.writeTo(save_);
+  GameApplication application;
+  Harness game({.save = save_, .assets = kAssets, .createView = engine::backend::openWindow});
+  enterPlay(game);
+  // The label is laid out again on every tick of the main loop.
+  reportLongestFrame(game, "a money of 200,000 digits", 2, [&] { game.wait(5); });
 }
 
 void Bench::measureHours() const {

@@ -51,6 +51,7 @@ int main() try {
   bench.measureLaunch();
   bench.measureIdling();
   bench.measureFrames();
+  bench.measureLongMoney();
   bench.measureHours();
 } catch (const std::exception& error) {
   fmt::print(stderr, "lustrance-bench: {}\n", error.what());

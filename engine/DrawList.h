@@ -26,7 +26,9 @@ struct Shadow {
   int blur = 0;
 };
 
-// Text is set in the system font, wrapped to its box and centred in it vertically.
+// Text is set in the system font, wrapped to its box and centred in it vertically. It shows no
+// more than the lines that fit in the screen's height, nor more than its first 1024 characters,
+// and an ellipsis ends a paragraph that is cut.
 struct TextStyle {
   double size = 0;
   Size box;

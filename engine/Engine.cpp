@@ -129,6 +129,9 @@ void callHost(const std::string& method, const std::vector<std::string>& argumen
 
 void reseedRandom() { std::srand(static_cast<unsigned>(Engine::current().platform().wallClock())); }
 
-int randomBelow(int limit) { return std::rand() % limit; }
+int randomBelow(int limit) {
+  const int draw = std::rand();
+  return limit > 0 ? draw % limit : 0;
+}
 
 }  // namespace engine

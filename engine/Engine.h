@@ -79,6 +79,7 @@ void callHost(const std::string& method, const std::vector<std::string>& argumen
 
 // The process-wide random numbers, seeded with the second that the wall clock shows.
 void reseedRandom();
+// From 0 to limit - 1, and 0 for a limit below 1. Each call takes one draw, whatever the limit.
 int randomBelow(int limit);
 
 }  // namespace engine

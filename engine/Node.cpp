@@ -27,6 +27,7 @@ Node::~Node() {
 
 void Node::adopt(std::shared_ptr<Node> child, int z) {
   Node& added = *child;
+  if (added.parent_ != nullptr) added.parent_->detach(&added);
   added.parent_ = this;
   added.z_ = z;
   const auto place =
@@ -35,14 +36,21 @@ void Node::adopt(std::shared_ptr<Node> child, int z) {
   if (running_) added.onEnter();
 }
 
-void Node::remove(Node* child) {
+std::shared_ptr<Node> Node::detach(Node* child) {
   const auto found = std::ranges::find(children_, child, &std::shared_ptr<Node>::get);
-  if (found == children_.end()) return;
-  director().releaseLater(*found);
+  if (found == children_.end()) return nullptr;
+  std::shared_ptr<Node> detached = std::move(*found);
   children_.erase(found);
   if (child->running_) child->onExit();
-  child->cleanUp();
   child->parent_ = nullptr;
+  return detached;
+}
+
+void Node::remove(Node* child) {
+  std::shared_ptr<Node> removed = detach(child);
+  if (removed == nullptr) return;
+  removed->cleanUp();
+  director().releaseLater(std::move(removed));
 }
 
 void Node::removeAllChildren() {

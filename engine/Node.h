@@ -24,7 +24,8 @@ class Node : public std::enable_shared_from_this<Node> {
 
   // --- Family ---
 
-  // Children draw over their parent, by z and then in the order they were added.
+  // Children draw over their parent, by z and then in the order they were added. A node that has
+  // a parent moves from it, and keeps its actions and timers.
   template <typename T>
   T* add(std::shared_ptr<T> child, int z = 0) {
     T* const added = child.get();
@@ -110,6 +111,8 @@ class Node : public std::enable_shared_from_this<Node> {
   friend class Scheduler;
 
   void adopt(std::shared_ptr<Node> child, int z);
+  // Takes the child out of the list, and out of the running scene; null if it is not a child.
+  std::shared_ptr<Node> detach(Node* child);
   void cleanUp();
   void startTimer(std::string_view name, Action timer);
   void askForTime();

@@ -233,7 +233,10 @@ void Painter::copy(const Image& image, const Rect& source, const DrawCommand& co
   const bool solid = image.opaque && command.opacity == SDL_ALPHA_OPAQUE;
   const Vec2 xAxis = command.transform.xAxis;
   const Vec2 yAxis = command.transform.yAxis;
-  const double degrees = -std::atan2(xAxis.y, xAxis.x) * 180 / std::numbers::pi;
+  // A mirrored picture is flipped across, and then turned by the angle of its flipped x axis.
+  const bool mirrored = xAxis.x * yAxis.y - xAxis.y * yAxis.x < 0;
+  const double side = mirrored ? -1 : 1;
+  const double degrees = -std::atan2(side * xAxis.y, side * xAxis.x) * 180 / std::numbers::pi;
   SDL_SetTextureBlendMode(texture,
                           solid && degrees == 0 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetTextureAlphaMod(texture, command.opacity);
@@ -244,7 +247,8 @@ void Painter::copy(const Image& image, const Rect& source, const DrawCommand& co
   const SDL_Rect from = wholePixels(source);
   const SDL_Rect to = onCanvas({corner.x, corner.y, size.width, size.height});
   if (SDL_RectEmpty(&from) != 0 || SDL_RectEmpty(&to) != 0) return;
-  SDL_RenderCopyEx(renderer_, texture, &from, &to, degrees, nullptr, SDL_FLIP_NONE);
+  SDL_RenderCopyEx(renderer_, texture, &from, &to, degrees, nullptr,
+                   mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
 
 }  // namespace engine::backend

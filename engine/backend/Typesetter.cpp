@@ -26,6 +26,10 @@ constexpr double kBaselineDrop = 0.38;
 constexpr double kSmallestFittedSize = 10;
 // No character of the font is narrower, in font sizes, but those that take no room at all.
 constexpr double kNarrowestAdvance = 0.2;
+// Far more than any label holds, and few enough to lay out within a frame even as one long word,
+// whose breaking costs Pango time that grows with the square of its length.
+constexpr std::size_t kMostCharacters = 1024;
+constexpr std::string_view kEllipsis = "…";
 
 // How much of each pixel is covered, from 0 to 255.
 struct Mask {
@@ -61,7 +65,7 @@ Mask grown(const Mask& glyphs, double radius) {
       const double depth = std::clamp(radius + 1 - std::hypot(dx, dy), 0.0, 2.0);
       const auto weight = static_cast<std::uint16_t>(depth * 128);
       overlay(result, glyphs, dx, dy, [weight](std::uint8_t own, std::uint8_t near) {
-        return std::max<std::uint8_t>(own, std::min(near * weight >> 7, 255));
+        return std::max(own, static_cast<std::uint8_t>(std::min(near * weight >> 7, 255)));
       });
     }
   }
@@ -70,7 +74,10 @@ Mask grown(const Mask& glyphs, double radius) {
 
 Mask shadowOf(const Mask& shape, const Shadow& shadow) {
   const int taps = 2 * shadow.blur + 1;
-  const auto average = [taps](std::uint8_t sum, std::uint8_t near) { return sum + near / taps; };
+  // Each of the taps adds at most its share of 255.
+  const auto average = [taps](std::uint8_t sum, std::uint8_t near) {
+    return static_cast<std::uint8_t>(sum + near / taps);
+  };
   Mask across(shape.width, shape.height);
   Mask result(shape.width, shape.height);
   for (int tap = -shadow.blur; tap <= shadow.blur; ++tap) {
@@ -96,35 +103,9 @@ void paintThrough(std::span<std::uint32_t> pixels, const Mask& mask, Color color
   }
 }
 
-LayoutHandle layOut(PangoContext* context, const TextBlock& block) {
-  LayoutHandle layout(pango_layout_new(context));
-  const Handle<PangoFontDescription, pango_font_description_free> font(
-      pango_font_description_from_string(kFontFamily));
-  pango_font_description_set_absolute_size(font.get(), block.style.size * PANGO_SCALE);
-  pango_layout_set_font_description(layout.get(), font.get());
-  if (block.style.fitWidth > 0) {
-    pango_layout_set_single_paragraph_mode(layout.get(), TRUE);
-    pango_layout_set_width(layout.get(), pango_units_from_double(block.style.fitWidth));
-    pango_layout_set_ellipsize(layout.get(), PANGO_ELLIPSIZE_END);
-  } else {
-    pango_layout_set_width(layout.get(), pango_units_from_double(block.style.box.width));
-    pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
-  }
-
-  const Handle<PangoAttrList, pango_attr_list_unref> attributes(pango_attr_list_new());
-  pango_attr_list_insert(attributes.get(), pango_attr_insert_hyphens_new(FALSE));
-  pango_layout_set_attributes(layout.get(), attributes.get());
-  pango_layout_set_text(layout.get(), block.text.c_str(), -1);
-  return layout;
-}
-
-double widthOnOneLine(PangoContext* context, const TextBlock& block) {
-  const LayoutHandle layout = layOut(context, block);
-  pango_layout_set_ellipsize(layout.get(), PANGO_ELLIPSIZE_NONE);
-  pango_layout_set_width(layout.get(), -1);
-  PangoRectangle logical;
-  pango_layout_get_extents(layout.get(), nullptr, &logical);
-  return pango_units_to_double(logical.width);
+// No label shows more of its text than the lines that fit in the screen's height.
+int linesOnScreen(const TextStyle& style) {
+  return std::max(1, static_cast<int>(kScreen.height / (kLineHeight * std::max(style.size, 1.0))));
 }
 
 // The first `count` characters of a UTF-8 text.
@@ -135,6 +116,46 @@ std::string_view leading(std::string_view text, std::size_t count) {
     if (startsACharacter && seen++ == count) break;
   }
   return text.substr(0, end);
+}
+
+// The text as far as a label can show it, and an ellipsis where it is cut.
+std::string shownPart(const std::string& text) {
+  const std::string_view part = leading(text, kMostCharacters);
+  if (part.size() == text.size()) return text;
+  return std::string(part).append(kEllipsis);
+}
+
+LayoutHandle layOut(PangoContext* context, const TextBlock& block) {
+  LayoutHandle layout(pango_layout_new(context));
+  const Handle<PangoFontDescription, pango_font_description_free> font(
+      pango_font_description_from_string(kFontFamily));
+  pango_font_description_set_absolute_size(font.get(), block.style.size * PANGO_SCALE);
+  pango_layout_set_font_description(layout.get(), font.get());
+  if (block.style.fitWidth > 0) {
+    pango_layout_set_single_paragraph_mode(layout.get(), TRUE);
+    pango_layout_set_width(layout.get(), pango_units_from_double(block.style.fitWidth));
+  } else {
+    pango_layout_set_width(layout.get(), pango_units_from_double(block.style.box.width));
+    pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
+    // Counted in each paragraph: placeLines keeps to the same number in all.
+    pango_layout_set_height(layout.get(), -linesOnScreen(block.style));
+  }
+  pango_layout_set_ellipsize(layout.get(), PANGO_ELLIPSIZE_END);
+
+  const Handle<PangoAttrList, pango_attr_list_unref> attributes(pango_attr_list_new());
+  pango_attr_list_insert(attributes.get(), pango_attr_insert_hyphens_new(FALSE));
+  pango_layout_set_attributes(layout.get(), attributes.get());
+  pango_layout_set_text(layout.get(), shownPart(block.text).c_str(), -1);
+  return layout;
+}
+
+double widthOnOneLine(PangoContext* context, const TextBlock& block) {
+  const LayoutHandle layout = layOut(context, block);
+  pango_layout_set_ellipsize(layout.get(), PANGO_ELLIPSIZE_NONE);
+  pango_layout_set_width(layout.get(), -1);
+  PangoRectangle logical;
+  pango_layout_get_extents(layout.get(), nullptr, &logical);
+  return pango_units_to_double(logical.width);
 }
 
 // A text that keeps to one line is set at the largest size up to its own at which it fits. However
@@ -166,7 +187,7 @@ struct PlacedLine {
 // The lines are placed here, because the font's own line height is too tall for tight boxes.
 std::vector<PlacedLine> placeLines(PangoLayout* layout, const TextStyle& style) {
   constexpr std::array kShareOfSlack{0.0, 0.5, 1.0};
-  const int count = pango_layout_get_line_count(layout);
+  const int count = std::min(pango_layout_get_line_count(layout), linesOnScreen(style));
   std::vector<PlacedLine> lines;
   for (int i = 0; i < count; ++i) {
     PangoLayoutLine* const line = pango_layout_get_line_readonly(layout, i);

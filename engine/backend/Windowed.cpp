@@ -45,6 +45,12 @@ void requireAssets(const std::filesystem::path& assets) {
   if (!std::filesystem::is_directory(assets, ignored)) {
     throw std::runtime_error(fmt::format("there is no assets folder at {}", assets.string()));
   }
+  for (const char* const part : {"Image", "Sound"}) {
+    if (!std::filesystem::is_directory(assets / part, ignored)) {
+      throw std::runtime_error(
+          fmt::format("the assets folder {} has no {}/ in it", assets.string(), part));
+    }
+  }
 }
 
 bool runWindowed(const Locations& locations, Host& host, const std::function<bool()>& interrupted) {

@@ -13,7 +13,7 @@ struct Locations {
   std::filesystem::path assets;
 };
 
-// Throws std::runtime_error unless it is a folder.
+// Throws std::runtime_error unless it is a folder with Image/ and Sound/ in it.
 void requireAssets(const std::filesystem::path& assets);
 
 // Runs the registered application to its end, or until `interrupted` answers true. Whatever goes

@@ -3,6 +3,7 @@
 #include "engine/Label.h"
 #include "engine/ScrollView.h"
 #include "engine/Sprite.h"
+#include "engine/backend/Typesetter.h"
 #include "tests/support/EngineTest.h"
 
 using namespace engine;
@@ -55,7 +56,7 @@ class Painting : public EngineTest {
   Scene* scene;
 };
 
-TEST_F(Painting, DrawsByZThenOrderWithCropsTurnsAndClips) {
+TEST_F(Painting, DrawsByZThenOrderWithCropsTurnsMirrorsAndClips) {
   Sprite* flag = scene->add(Sprite::create("flag.png", {200, 200}), 1);
   scene->add(Sprite::create(SpriteFrame::cut("flag.png", {50, 0, 50, 50}), {150, 200}));
   EXPECT_EQ(at({160, 200}), pixelOf(kRed));
@@ -65,6 +66,16 @@ TEST_F(Painting, DrawsByZThenOrderWithCropsTurnsAndClips) {
   flag->setRotation(90);
   EXPECT_EQ(at({225, 225}), pixelOf(kRed));
   EXPECT_EQ(at({225, 175}), pixelOf(kGreen));
+  flag->setRotation(0);
+  flag->setScale({-1, 1});
+  EXPECT_EQ(at({225, 225}), pixelOf(kRed));
+  EXPECT_EQ(at({175, 225}), pixelOf(kGreen));
+  EXPECT_EQ(at({175, 175}), pixelOf(kBlue));
+  flag->setScale({1, -1});
+  EXPECT_EQ(at({175, 225}), pixelOf(kRed));
+  EXPECT_EQ(at({225, 175}), pixelOf(kGreen));
+  EXPECT_EQ(at({225, 225}), pixelOf(kBlue));
+  flag->setScale(1);
 
   scene->removeAllChildren();
   scene->add(ScrollView::create({100, 40}, {100, 100}, {600, 300}))
@@ -155,6 +166,39 @@ TEST_F(Painting, ALabelKeptToOneLineIsSetSmallerOnlyWhereItWouldNotFit) {
   EXPECT_LE(shortened.width, 302);
   EXPECT_NEAR(shortened.height, own.height / 4, 2) << "at the smallest size, 10 pixels";
   EXPECT_EQ(inkOf(numbers, kept), shortened);
+}
+
+// Ten lines of 60 fill the screen: beyond them a text is cut, and an ellipsis ends its last line.
+TEST_F(Painting, ATextLongerThanAScreenfulEndsInAnEllipsis) {
+  const TextStyle narrow{.size = 60, .box = {210, 100}};
+  // The rows above the last line, and those of the last line.
+  const auto rows = [this, &narrow](const std::string& text) {
+    inkOf(text, narrow);
+    const auto pixels = harness->shoot().pixels();
+    const auto lastLine = pixels.begin() + 640 * 1280;
+    return std::pair{std::vector(pixels.begin(), lastLine), std::vector(lastLine, pixels.end())};
+  };
+  std::string screenful;
+  for (int line = 0; line < 10; ++line) screenful += "国国国";
+  const auto [above, last] = rows(screenful);
+  const auto [aboveCut, lastCut] = rows(screenful + "国");
+  EXPECT_EQ(above, aboveCut);
+  EXPECT_NE(last, lastCut);
+}
+
+TEST(Typesetting, AsksForNoMoreThanAScreenfulWhateverTheText) {
+  const TextStyle style{.size = 40, .box = {210, 100}, .outline = {kBlack, 2}};
+  std::string paragraphs;
+  for (int line = 0; line < 1000; ++line) paragraphs += "国\n";
+  std::string words;
+  for (int word = 0; word < 20'000; ++word) words += "ab ";
+  Typesetter typesetter;
+  for (const std::string& text : {std::string(200'000, '9'), paragraphs, words}) {
+    const Bitmap bitmap = typesetter.typeset({text, style}).bitmap;
+    EXPECT_LE(bitmap.width(), style.box.width + style.size) << text.substr(0, 10);
+    EXPECT_LE(bitmap.height(), kScreen.height + style.size) << text.substr(0, 10);
+    EXPECT_GE(bitmap.height(), kScreen.height - 2 * style.size) << text.substr(0, 10);
+  }
 }
 
 TEST_F(Painting, OutlinesAndShadowsSurroundTheGlyphsWithoutDarkFringes) {

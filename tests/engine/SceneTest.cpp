@@ -1,3 +1,4 @@
+#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <thread>
@@ -60,6 +61,23 @@ class Diarist : public Layer {
 };
 
 using Scenes = EngineTest;
+
+TEST_F(SceneGraph, ANodeAddedElsewhereMovesThereAndGoesOnMoving) {
+  Scene& scene = runEmptyScene();
+  Node* from = scene.add(Layer::create());
+  Node* to = scene.add(Layer::create());
+  Node* moving = from->add(Layer::create());
+  moving->run(moveBy(1, {100, 0}));
+  to->add(from->children().front(), 3);
+  EXPECT_TRUE(from->children().empty());
+  ASSERT_EQ(to->children().size(), 1U);
+  EXPECT_EQ(to->children().front().get(), moving);
+  EXPECT_EQ(moving->parent(), to);
+  scene.remove(from);
+  wait(1);
+  EXPECT_EQ(moving->parent(), to);
+  EXPECT_THAT(moving->position(), IsAt(100, 0));
+}
 
 TEST_F(Scenes, EnterAndLeaveOnceEachHoweverTheyChange) {
   std::vector<std::string> diary;
@@ -171,6 +189,20 @@ TEST_F(Scenes, CallsFromOtherThreadsWaitForAFrameEvenWhileStopped) {
   EXPECT_EQ(ranOn.size(), 1);
   frames(1);
   EXPECT_THAT(ranOn, ElementsAre(std::this_thread::get_id(), std::this_thread::get_id()));
+}
+
+TEST(Random, DrawsAsTheSystemDoesAndBelowALimitOfNoneGivesNothing) {
+  constexpr std::array kLimits{1, 6, 100, 1230, 0, -50, 7};
+  std::srand(7);
+  std::vector<int> expected;
+  for (const int limit : kLimits) {
+    const int draw = std::rand();
+    expected.push_back(limit > 0 ? draw % limit : 0);
+  }
+  std::srand(7);
+  std::vector<int> drawn;
+  for (const int limit : kLimits) drawn.push_back(randomBelow(limit));
+  EXPECT_EQ(drawn, expected);
 }
 
 TEST(Log, DebugLinesReachTheTerminalOnlyWhenAskedFor) {

@@ -96,6 +96,8 @@ TEST_F(Desktop, PlaysOnWithADamagedSaveBrokenPicturesAndNoSoundButNotTwice) {
 using CommandLine = ProgramTest;
 
 TEST_F(CommandLine, SaysInOneLineWhyItCannotStart) {
+  std::filesystem::create_directories(folder / "pictureless/Sound");
+  std::filesystem::create_directories(folder / "soundless/Image");
   const struct {
     Words arguments;
     int exitCode;
@@ -104,6 +106,8 @@ TEST_F(CommandLine, SaysInOneLineWhyItCannotStart) {
       {{"--version"}, 0, "lustrance 1."},
       {{"--frobnicate"}, 2, "--frobnicate"},
       {{"--save", save, "--assets", folder / "nothing"}, 1, "no assets folder"},
+      {{"--save", save, "--assets", folder / "pictureless"}, 1, "has no Image/"},
+      {{"--save", save, "--assets", folder / "soundless"}, 1, "has no Sound/"},
       {{"--save", "/proc/nowhere/save.db"}, 1, "cannot open the save"},
       {{"--save", save}, 1, "no display"},
   };

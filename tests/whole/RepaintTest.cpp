@@ -1,8 +1,29 @@
+#include "Classes/BaseScene/BaseScene.h"
 #include "tests/support/GameTest.h"
 
 namespace {
 
-using Repainting = GameTest;
+class Repainting : public GameTest {
+ protected:
+  // Whether the node puts anything inside its own box.
+  bool paintsInItsBox(const Seen& seen) {
+    const auto pixelsInBox = [this, box = seen.box] {
+      const engine::backend::Bitmap& shot = harness->shoot();
+      std::vector<std::uint32_t> pixels;
+      for (auto y = static_cast<int>(box.y); y < box.y + box.height; ++y) {
+        for (auto x = static_cast<int>(box.x); x < box.x + box.width; ++x)
+          pixels.push_back(shot.at(x, shot.height() - 1 - y));
+      }
+      return pixels;
+    };
+    const std::vector<std::uint32_t> shown = pixelsInBox();
+    auto& node = const_cast<engine::Node&>(*seen.node);
+    node.setVisible(false);
+    const bool differs = shown != pixelsInBox();
+    node.setVisible(true);
+    return differs;
+  }
+};
 
 TEST_F(Repainting, FrameByFrameEndsInTheSamePixelsAsPaintingAfresh) {
   play(Save{.money = kRich, .pay = 7}.withJobs(3, 10), 1);
@@ -20,6 +41,18 @@ TEST_F(Repainting, FrameByFrameEndsInTheSamePixelsAsPaintingAfresh) {
   openWindow("job");
   tapRow(3);
   wait(9);
+}
+
+// However long the money grows, its label shows it and the save keeps every digit.
+TEST_F(Repainting, AMoneyOfAnyLengthIsPaintedAndSavedWhole) {
+  for (const std::size_t digits : {20, 2'000, 20'000, 150'000, 200'000}) {
+    play(Save{.money = std::string(digits, '9'), .pay = 2});
+    tap(kCharacter);
+    wait(21);
+    ASSERT_EQ(money().size(), digits + 1);
+    EXPECT_EQ(saved("totalmoney").size(), digits + 1);
+    EXPECT_TRUE(paintsInItsBox(seen(BaseScene::money_unit(money())))) << digits << " digits";
+  }
 }
 
 }  // namespace

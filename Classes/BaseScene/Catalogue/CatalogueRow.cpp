@@ -1,5 +1,7 @@
 #include "Classes/BaseScene/Catalogue/CatalogueRow.h"
 
+#include <stdexcept>
+
 #include "Classes/BaseScene/Pieces.h"
 #include "Classes/Config/Saturate.h"
 
@@ -54,10 +56,14 @@ std::optional<CatalogueRow> CatalogueRow::withTag(int tag) {
 }
 
 int CatalogueRow::tag() const {
-  const TagRange& range = *std::ranges::find_if(kTagRanges, [this](const TagRange& candidate) {
-    return candidate.kind == kind && index < candidate.firstIndex + candidate.count;
+  const auto range = std::ranges::find_if(kTagRanges, [this](const TagRange& candidate) {
+    return candidate.kind == kind && index >= candidate.firstIndex &&
+           index < candidate.firstIndex + candidate.count;
   });
-  return range.firstTag + index - range.firstIndex;
+  if (range == kTagRanges.end()) {
+    throw std::out_of_range(fmt::format("there is no catalogue row {} of its kind", index));
+  }
+  return range->firstTag + index - range->firstIndex;
 }
 
 int CatalogueRow::level() const { return rulesOf(kind).level(index); }

@@ -1,5 +1,6 @@
 #include <climits>
 
+#include "Classes/BaseScene/Catalogue/CatalogueRow.h"
 #include "Classes/BigInteger.h"
 #include "tests/support/Economy.h"
 #include "tests/support/GameTest.h"
@@ -39,6 +40,16 @@ class Catalogue : public GameTest {
 
   std::string pictureOf(int tag) { return scrollTo(tag).picture; }
 };
+
+TEST(CatalogueRows, EveryTagNamesARowThatCarriesItAndNoOtherRowHasOne) {
+  for (int tag = 0; tag < 58; ++tag) EXPECT_EQ(CatalogueRow::withTag(tag)->tag(), tag);
+  EXPECT_FALSE(CatalogueRow::withTag(-1));
+  EXPECT_FALSE(CatalogueRow::withTag(58));
+  for (const CatalogueRow& row : {CatalogueRow::job(25), CatalogueRow::job(-1),
+                                  CatalogueRow::business(25), CatalogueRow::pet(8)}) {
+    EXPECT_THROW(static_cast<void>(row.tag()), std::out_of_range) << row.index;
+  }
+}
 
 TEST_F(Catalogue, EveryJobChargesItsPriceAndAddsItsGain) {
   play(Save{}.withJobs(25, 10).owning(75));
