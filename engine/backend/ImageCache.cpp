@@ -1,7 +1,8 @@
 #include "engine/backend/ImageCache.h"
 
 #include <algorithm>
-#include <future>
+#include <functional>
+#include <stdexcept>
 
 #include "engine/Log.h"
 
@@ -10,14 +11,8 @@ namespace {
 
 // 24 MiB: about two screens' worth, however long the game runs.
 constexpr double kPixelBudget = 6 * 1024 * 1024;
-constexpr double kPixelsWorthAThread = 200'000;
-
-std::optional<Bitmap> decode(const Texture* picture) {
-  if (picture->missing) return std::nullopt;
-  std::optional<Bitmap> bitmap = Bitmap::load(picture->file);
-  if (bitmap && !bitmap->opaque()) bitmap->bleedEdges();
-  return bitmap;
-}
+// The format that every renderer draws fastest.
+constexpr Uint32 kFormat = SDL_PIXELFORMAT_ARGB8888;
 
 Bitmap chequerboard() {
   constexpr int kSide = 64;
@@ -33,49 +28,70 @@ Bitmap chequerboard() {
 
 }  // namespace
 
-void ImageCache::prepare(const DrawList& list) {
-  std::vector<std::pair<const Texture*, std::future<std::optional<Bitmap>>>> decoding;
+// The largest go first, so that no thread is left with a large one at the end.
+void ImageCache::request(const DrawList& list) {
+  std::vector<const Texture*> fresh;
   for (const DrawCommand& command : list) {
     const auto* frame = std::get_if<SpriteFrame>(&command.look);
     if (frame == nullptr) continue;
     const auto [entry, isNew] = entries_.try_emplace(frame->texture);
     entry->second.lastUse = paints_;
-    if (!isNew) continue;
-    const Size size = frame->texture->size;
-    const auto where = size.width * size.height >= kPixelsWorthAThread ? std::launch::async
-                                                                       : std::launch::deferred;
-    decoding.emplace_back(frame->texture, std::async(where, decode, frame->texture));
+    if (isNew) fresh.push_back(frame->texture);
   }
-  for (auto& [picture, bitmap] : decoding)
-    entries_.at(picture).image = uploadOrStandIn(*picture, bitmap.get());
+  std::ranges::sort(fresh, std::greater{}, [](const Texture* picture) {
+    return picture->size.width * picture->size.height;
+  });
+  for (const Texture* picture : fresh)
+    entries_.at(picture).decoding = decoders_.submit([picture] { return decode(picture); });
+}
+
+void ImageCache::prepare(const DrawList& list) {
+  request(list);
+  for (const DrawCommand& command : list) {
+    const auto* frame = std::get_if<SpriteFrame>(&command.look);
+    if (frame == nullptr) continue;
+    Entry& entry = entries_.at(frame->texture);
+    if (entry.decoding.valid())
+      entry.image = uploadOrStandIn(*frame->texture, entry.decoding.get());
+  }
+}
+
+std::optional<ImageCache::Decoded> ImageCache::decode(const Texture* picture) {
+  if (picture->missing) return std::nullopt;
+  const std::optional<Bitmap> bitmap = Bitmap::load(picture->file);
+  if (!bitmap) return std::nullopt;
+  const bool opaque = bitmap->opaque();
+  if (!opaque) bitmap->bleedEdges();
+  SurfaceHandle surface(SDL_ConvertSurfaceFormat(bitmap->surface(), kFormat, 0));
+  if (!surface) throw std::runtime_error(fmt::format("no bitmap: {}", SDL_GetError()));
+  return Decoded{std::move(surface), opaque};
 }
 
 const Image& ImageCache::of(const std::shared_ptr<const TextBlock>& text) {
   const auto [entry, isNew] = entries_.try_emplace(text.get());
   if (isNew) {
     const TypesetText typeset = typesetter_.typeset(*text);
-    entry->second = {upload(typeset.bitmap), text};
+    entry->second.image = upload(*typeset.bitmap.surface(), typeset.bitmap.opaque());
+    entry->second.text = text;
     entry->second.image.offset = typeset.offset;
   }
   entry->second.lastUse = paints_;
   return entry->second.image;
 }
 
-Image ImageCache::uploadOrStandIn(const Texture& picture, const std::optional<Bitmap>& bitmap) {
-  if (bitmap) return upload(*bitmap);
+Image ImageCache::uploadOrStandIn(const Texture& picture, const std::optional<Decoded>& decoded) {
+  if (decoded) return upload(*decoded->surface, decoded->opaque);
   // One whose header could not be read has been reported already.
   if (!picture.missing && broken_.insert(&picture).second) {
     log::problem("the picture {} is missing or broken", picture.file.string());
   }
-  Image image = upload(chequerboard());
+  const Bitmap standIn = chequerboard();
+  Image image = upload(*standIn.surface(), true);
   image.placeholder = true;
   return image;
 }
 
-Image ImageCache::upload(const Bitmap& bitmap) const {
-  // The format that every renderer draws fastest.
-  constexpr Uint32 kFormat = SDL_PIXELFORMAT_ARGB8888;
-  const SDL_Surface& from = *bitmap.surface();
+Image ImageCache::upload(const SDL_Surface& from, bool opaque) const {
   TextureHandle texture(
       SDL_CreateTexture(renderer_, kFormat, SDL_TEXTUREACCESS_STREAMING, from.w, from.h));
   void* pixels = nullptr;
@@ -88,7 +104,7 @@ Image ImageCache::upload(const Bitmap& bitmap) const {
   SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
   return {.texture = std::move(texture),
           .size = {static_cast<double>(from.w), static_cast<double>(from.h)},
-          .opaque = bitmap.opaque()};
+          .opaque = opaque};
 }
 
 void ImageCache::trim() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <optional>
 #include <set>
@@ -11,6 +12,7 @@
 #include "engine/DrawList.h"
 #include "engine/backend/Sdl.h"
 #include "engine/backend/Typesetter.h"
+#include "engine/backend/WorkerPool.h"
 
 namespace engine::backend {
 
@@ -26,9 +28,15 @@ struct Image {
 
 class ImageCache {
  public:
+  // However many pictures a frame brings, this many threads decode them.
+  static constexpr int kDecoders = 4;
+
   explicit ImageCache(SDL_Renderer* renderer) : renderer_(renderer) {}
 
-  // Decodes, side by side, the pictures of a list that are not at hand yet.
+  // Starts decoding the pictures of a list that are not at hand yet, so that other work can go on
+  // meanwhile.
+  void request(const DrawList& list);
+  // Requests, then waits for the pictures of the list and hands them to the renderer.
   void prepare(const DrawList& list);
   // Only for the pictures of a list that has been prepared.
   const Image& of(const Texture* picture) const { return entries_.at(picture).image; }
@@ -38,21 +46,31 @@ class ImageCache {
   void clear() { entries_.clear(); }
 
  private:
+  // A picture in the renderer's own format, made on a decoder's thread.
+  struct Decoded {
+    SurfaceHandle surface;
+    bool opaque = false;
+  };
+
   struct Entry {
     Image image;
+    std::future<std::optional<Decoded>> decoding;
     // Held so that no other text gets its address while the entry lives.
     std::shared_ptr<const TextBlock> text;
     std::uint64_t lastUse = 0;
   };
 
-  Image uploadOrStandIn(const Texture& picture, const std::optional<Bitmap>& bitmap);
-  Image upload(const Bitmap& bitmap) const;
+  static std::optional<Decoded> decode(const Texture* picture);
+  Image uploadOrStandIn(const Texture& picture, const std::optional<Decoded>& decoded);
+  Image upload(const SDL_Surface& from, bool opaque) const;
 
   SDL_Renderer* renderer_;
   Typesetter typesetter_;
   std::unordered_map<const void*, Entry> entries_;
   std::set<const Texture*> broken_;
   std::uint64_t paints_ = 0;
+  // Last, so that its threads stop before anything else of the cache goes.
+  WorkerPool decoders_{kDecoders};
 };
 
 }  // namespace engine::backend
