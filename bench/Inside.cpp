@@ -4,6 +4,7 @@
 #include <thread>
 #include <utility>
 
+#include "Classes/App/Activity.h"
 #include "Classes/App/GameApplication.h"
 #include "bench/Bench.h"
 #include "engine/backend/Window.h"
@@ -12,6 +13,10 @@
 namespace {
 
 constexpr int kSecondsPerHour = 3600;
+constexpr double kHourGoal = 5000;
+// In frames of a sixtieth of a second.
+constexpr int kStageScreenGoal = 2;
+constexpr int kFrameGoal = 1;
 
 void enterPlay(Harness& game) {
   game.engine().launch();
@@ -76,14 +81,24 @@ void Bench::measureFrames() const {
   game.frame();
   // The fonts load behind the title, in less time than a player needs to find its button.
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
-  reportLongestFrame(game, "building the stage screen", 6, [&] {
+  reportLongestFrame(game, "building the stage screen", kStageScreenGoal, [&] {
     game.tap(kContinueButton);
     game.wait(2);
   });
-  reportLongestFrame(game, "opening, scrolling, buying", 2, [&] {
+  reportLongestFrame(game, "opening, scrolling, buying", kFrameGoal, [&] {
     for (const WindowRoute& route : windowRoutes()) shop(game, route);
     game.wait(6);
   });
+}
+
+void Bench::measureLateGame() const {
+  resetSave(kLateMoney);
+  GameApplication application;
+  Harness game({.save = save_, .assets = kAssets, .createView = engine::backend::openWindow});
+  enterPlay(game);
+  activity::setFeverTime(60);
+  game.wait(1);
+  reportLongestFrame(game, "idling, 30 digits, fever", kFrameGoal, [&] { game.wait(20); });
 }
 
 void Bench::measureHours() const {
@@ -104,8 +119,8 @@ void Bench::measureHours() const {
   const double afterFirst = playAnHour();
   const double seconds = watch.seconds();
   report("an hour of play, unpainted", fmt::format("{:.2f} s", seconds),
-         fmt::format("{:.0f} x", kSecondsPerHour / seconds), "at least 500 x",
-         kSecondsPerHour / seconds >= 500);
+         fmt::format("{:.0f} x", kSecondsPerHour / seconds),
+         fmt::format("at least {} x", kHourGoal), kSecondsPerHour / seconds >= kHourGoal);
 
   double afterFifth = 0;
   for (int hour = 2; hour <= 5; ++hour) afterFifth = playAnHour();
