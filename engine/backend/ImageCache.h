@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <future>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <set>
@@ -33,9 +34,9 @@ class ImageCache {
 
   explicit ImageCache(SDL_Renderer* renderer) : renderer_(renderer) {}
 
-  // Starts decoding the pictures of a list that are not at hand yet, so that other work can go on
-  // meanwhile.
-  void request(const DrawList& list);
+  // Starts decoding the pictures of the lists that are not at hand yet, so that other work can go
+  // on meanwhile. Pictures that none of them shows make room for them first.
+  void request(std::initializer_list<const DrawList*> lists);
   // Requests, then waits for the pictures of the list and hands them to the renderer.
   void prepare(const DrawList& list);
   // Only for the pictures of a list that has been prepared.
@@ -46,23 +47,32 @@ class ImageCache {
   void clear() { entries_.clear(); }
 
  private:
-  // A picture in the renderer's own format, made on a decoder's thread.
-  struct Decoded {
-    SurfaceHandle surface;
-    bool opaque = false;
-  };
+  enum class Decoded { Broken, Translucent, Opaque };
 
   struct Entry {
+    Entry() = default;
+    Entry(const Entry&) = delete;
+    Entry& operator=(const Entry&) = delete;
+    // A decoder may still be writing into the texture.
+    ~Entry() {
+      if (decoding.valid()) decoding.wait();
+    }
+
     Image image;
-    std::future<std::optional<Decoded>> decoding;
+    // While it runs, the picture's texture is locked and a decoder fills it.
+    std::future<Decoded> decoding;
     // Held so that no other text gets its address while the entry lives.
     std::shared_ptr<const TextBlock> text;
     std::uint64_t lastUse = 0;
   };
 
-  static std::optional<Decoded> decode(const Texture* picture);
-  Image uploadOrStandIn(const Texture& picture, const std::optional<Decoded>& decoded);
+  static Decoded decode(const Texture& picture, void* pixels, int pitch);
+  void startDecoding(const Texture& picture, Entry& entry);
+  void finishDecoding(const Texture& picture, Entry& entry);
+  Image standIn(const Texture& picture);
   Image upload(const SDL_Surface& from, bool opaque) const;
+  // Drops the images that have gone unused longest until `pixels` more fit in the budget.
+  void makeRoom(double pixels);
 
   SDL_Renderer* renderer_;
   Typesetter typesetter_;

@@ -83,8 +83,7 @@ TextureHandle Painter::createCanvas() const {
 bool Painter::paint(Frame frame) {
   if (frame == painted_) return false;
   // The pictures decode while the texts are laid out.
-  images_.request(frame.scene);
-  images_.request(frame.outgoing);
+  images_.request({&frame.scene, &frame.outgoing});
   const bool wasTransition = painted_ && painted_->collage;
   if (frame.collage) {
     paintTransition(frame, *frame.collage);
