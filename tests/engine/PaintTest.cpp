@@ -119,6 +119,13 @@ TEST_F(Painting, AMissingOrBrokenPictureIsLoudAndReportedOnce) {
   harness->record().happenings.clear();
 }
 
+TEST_F(Painting, APictureThatGrowsBeforeItIsDrawnShowsAsBroken) {
+  const Rect box = scene->add(Sprite::create("flag.png", {200, 200}))->boundingBox();
+  Bitmap(300, 300).savePng(folder / "flag.png");
+  EXPECT_EQ(at({box.x + 8, box.y + box.height - 8}), pixelOf({255, 0, 255}));
+  EXPECT_THAT(takeProblems(), ElementsAre(HasSubstr("flag.png")));
+}
+
 std::ptrdiff_t threadsInProcess() {
   const std::filesystem::directory_iterator tasks("/proc/self/task");
   return std::distance(begin(tasks), end(tasks));
