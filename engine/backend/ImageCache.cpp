@@ -74,6 +74,7 @@ void ImageCache::startDecoding(const Texture& picture, Entry& entry) {
   const int width = static_cast<int>(picture.size.width);
   const int height = static_cast<int>(picture.size.height);
   entry.image.size = picture.size;
+  entry.image.serial = ++serials_;
   entry.image.texture.reset(
       SDL_CreateTexture(renderer_, kFormat, SDL_TEXTUREACCESS_STREAMING, width, height));
   void* pixels = nullptr;
@@ -132,7 +133,7 @@ Image ImageCache::standIn(const Texture& picture) {
   return image;
 }
 
-Image ImageCache::upload(const SDL_Surface& from, bool opaque) const {
+Image ImageCache::upload(const SDL_Surface& from, bool opaque) {
   TextureHandle texture(
       SDL_CreateTexture(renderer_, kFormat, SDL_TEXTUREACCESS_STREAMING, from.w, from.h));
   void* pixels = nullptr;
@@ -145,7 +146,8 @@ Image ImageCache::upload(const SDL_Surface& from, bool opaque) const {
   SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
   return {.texture = std::move(texture),
           .size = {static_cast<double>(from.w), static_cast<double>(from.h)},
-          .opaque = opaque};
+          .opaque = opaque,
+          .serial = ++serials_};
 }
 
 void ImageCache::trim() {

@@ -25,6 +25,8 @@ struct Image {
   bool placeholder = false;
   // For a text: see TypesetText.
   Vec2 offset;
+  // Never the same for two images, as an address may be.
+  std::uint64_t serial = 0;
 };
 
 class ImageCache {
@@ -70,7 +72,7 @@ class ImageCache {
   void startDecoding(const Texture& picture, Entry& entry);
   void finishDecoding(const Texture& picture, Entry& entry);
   Image standIn(const Texture& picture);
-  Image upload(const SDL_Surface& from, bool opaque) const;
+  Image upload(const SDL_Surface& from, bool opaque);
   // Drops the images that have gone unused longest until `pixels` more fit in the budget.
   void makeRoom(double pixels);
 
@@ -79,6 +81,7 @@ class ImageCache {
   std::unordered_map<const void*, Entry> entries_;
   std::set<const Texture*> broken_;
   std::uint64_t paints_ = 0;
+  std::uint64_t serials_ = 0;
   // Last, so that its threads stop before anything else of the cache goes.
   WorkerPool decoders_{kDecoders};
 };

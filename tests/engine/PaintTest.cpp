@@ -74,10 +74,12 @@ TEST_F(Painting, DrawsByZThenOrderWithCropsTurnsAndClips) {
   EXPECT_EQ(at({225, 175}), pixelOf(kGreen));
 
   scene->removeAllChildren();
-  scene->add(ScrollView::create({100, 40}, {100, 100}, {600, 300}))
-      ->container()
-      .add(Sprite::create("flag.png", {50, 50}));
+  Sprite* clipped = scene->add(ScrollView::create({100, 40}, {100, 100}, {600, 300}))
+                        ->container()
+                        .add(Sprite::create("flag.png", {50, 50}));
   EXPECT_EQ(inked(), (Rect{550, 280, 100, 40}));
+  clipped->setScale(2.5);
+  EXPECT_EQ(inked(), (Rect{550, 280, 100, 40})) << "scaled, and still cut to the view";
   scene->add(ColorLayer::create(kBlack, 128));
   EXPECT_NEAR(colorOf(at({10, 10})).blue, 127, 1);
 }
