@@ -35,8 +35,8 @@ void reportLongestFrame(Harness& game, std::string_view figure, int goal, Play p
   game.afterFrame = nullptr;
   const double frames = longest / Harness::kFrame;
   report(figure, fmt::format("longest frame {:.1f} ms", longest * 1e3),
-         fmt::format("{:.2f} frames", frames), fmt::format("at most {} frames", goal),
-         frames <= goal);
+         fmt::format("{:.2f} frames", frames),
+         fmt::format("at most {} frame{}", goal, goal == 1 ? "" : "s"), frames <= goal);
 }
 
 // Buys something on every screenful, on the way from the top of the list to its end.
