@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 #include "tests/harness/Process.h"
@@ -14,6 +15,8 @@ inline constexpr const char* kAssets = LUSTRANCE_BUILD "/assets";
 
 // The taps that lead from the title into play, and that open each of the eight windows.
 inline constexpr engine::Vec2 kContinueButton{640, 205};
+// A money text of 30 digits, beyond what the income can reach in years.
+inline constexpr const char* kLateMoney = "123456789012345678901234567890";
 
 struct WindowRoute {
   engine::Vec2 panelButton;
@@ -29,17 +32,20 @@ class Bench {
   Bench();
 
   // Replaces the save with one from late in the game, with something still to buy everywhere.
-  void resetSave() const;
+  void resetSave(const std::string& money = "123456789012345678") const;
 
   // Inside.cpp: with the engine in this process, to time single frames.
   void listMainScreenPictures() const;
   void measureFrames() const;
   void measureLongMoney() const;
+  void measureLateGame() const;
   void measureHours() const;
 
   // Outside.cpp: the real program against the bare one.
   void measureLaunch() const;
-  void measureIdling() const;
+  // Answers the bare program's CPU, for the late game's figure.
+  double measureIdling() const;
+  void measureLateIdling(double bareCpu) const;
 
  private:
   Words gameCommand() const;

@@ -4,6 +4,7 @@
 #include <thread>
 #include <utility>
 
+#include "Classes/App/Activity.h"
 #include "Classes/App/GameApplication.h"
 #include "bench/Bench.h"
 #include "engine/backend/Window.h"
@@ -13,6 +14,10 @@
 namespace {
 
 constexpr int kSecondsPerHour = 3600;
+constexpr double kHourGoal = 5000;
+// In frames of a sixtieth of a second.
+constexpr int kStageScreenGoal = 2;
+constexpr int kFrameGoal = 1;
 
 void enterPlay(Harness& game) {
   game.engine().launch();
@@ -31,8 +36,8 @@ void reportLongestFrame(Harness& game, std::string_view figure, int goal, Play p
   game.afterFrame = nullptr;
   const double frames = longest / Harness::kFrame;
   report(figure, fmt::format("longest frame {:.1f} ms", longest * 1e3),
-         fmt::format("{:.2f} frames", frames), fmt::format("at most {} frames", goal),
-         frames <= goal);
+         fmt::format("{:.2f} frames", frames),
+         fmt::format("at most {} frame{}", goal, goal == 1 ? "" : "s"), frames <= goal);
 }
 
 // Buys something on every screenful, on the way from the top of the list to its end.
@@ -77,23 +82,33 @@ void Bench::measureFrames() const {
   game.frame();
   // The fonts load behind the title, in less time than a player needs to find its button.
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
-  reportLongestFrame(game, "building the stage screen", 6, [&] {
+  reportLongestFrame(game, "building the stage screen", kStageScreenGoal, [&] {
     game.tap(kContinueButton);
     game.wait(2);
   });
-  reportLongestFrame(game, "opening, scrolling, buying", 2, [&] {
+  reportLongestFrame(game, "opening, scrolling, buying", kFrameGoal, [&] {
     for (const WindowRoute& route : windowRoutes()) shop(game, route);
     game.wait(6);
   });
 }
 
 void Bench::measureLongMoney() const {
-  Save{.money = std::string(200'000, '9'), .pay = 1'000}.writeTo(save_);
+  resetSave(std::string(200'000, '9'));
   GameApplication application;
   Harness game({.save = save_, .assets = kAssets, .createView = engine::backend::openWindow});
   enterPlay(game);
   // The label is laid out again on every tick of the main loop.
-  reportLongestFrame(game, "a money of 200,000 digits", 2, [&] { game.wait(5); });
+  reportLongestFrame(game, "a money of 200,000 digits", kFrameGoal, [&] { game.wait(5); });
+}
+
+void Bench::measureLateGame() const {
+  resetSave(kLateMoney);
+  GameApplication application;
+  Harness game({.save = save_, .assets = kAssets, .createView = engine::backend::openWindow});
+  enterPlay(game);
+  activity::setFeverTime(60);
+  game.wait(1);
+  reportLongestFrame(game, "idling, 30 digits, fever", kFrameGoal, [&] { game.wait(20); });
 }
 
 void Bench::measureHours() const {
@@ -114,8 +129,8 @@ void Bench::measureHours() const {
   const double afterFirst = playAnHour();
   const double seconds = watch.seconds();
   report("an hour of play, unpainted", fmt::format("{:.2f} s", seconds),
-         fmt::format("{:.0f} x", kSecondsPerHour / seconds), "at least 500 x",
-         kSecondsPerHour / seconds >= 500);
+         fmt::format("{:.0f} x", kSecondsPerHour / seconds),
+         fmt::format("at least {} x", kHourGoal), kSecondsPerHour / seconds >= kHourGoal);
 
   double afterFifth = 0;
   for (int hour = 2; hour <= 5; ++hour) afterFifth = playAnHour();

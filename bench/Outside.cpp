@@ -14,6 +14,15 @@ constexpr int kLaunches = 15;
 // Long enough for the ticket to wait and to fall a few times.
 constexpr int kIdleSeconds = 30;
 constexpr int kMinimisedSeconds = 10;
+// Each video gives 15 seconds of fever, and three of them outlast the measurement.
+constexpr int kLateIdleSeconds = 30;
+
+// The goals, as ratios to the bare program, or in MiB over it.
+constexpr double kLaunchGoal = 1;
+constexpr double kIdleGoal = 0.3;
+constexpr double kMemoryGoal = 40;
+// Of one core, in percent: about nothing.
+constexpr double kMinimisedGoal = 1;
 
 // Of one core, over the time given.
 double cpuPercent(const Process& process, int seconds) {
@@ -75,10 +84,11 @@ void Bench::measureLaunch() const {
   const double bare = median(bareTimes);
   report("launch to the first frame",
          fmt::format("{:.0f} ms; bare {:.0f} ms", game * 1e3, bare * 1e3),
-         fmt::format("{:.2f} x", game / bare), "at most 1.5 x", game / bare <= 1.5);
+         fmt::format("{:.2f} x", game / bare), fmt::format("at most {} x", kLaunchGoal),
+         game / bare <= kLaunchGoal);
 }
 
-void Bench::measureIdling() const {
+double Bench::measureIdling() const {
   std::optional<Process> bare(std::in_place, bareCommand(), display_.environment());
   cpuPercent(*bare, 1);
   const double bareCpu = cpuPercent(*bare, kIdleSeconds);
@@ -91,7 +101,8 @@ void Bench::measureIdling() const {
   game.awaitLine("itemTime");
   const double idle = cpuPercent(game, kIdleSeconds);
   report("CPU while idling", fmt::format("{:.1f} %; bare {:.1f} %", idle, bareCpu),
-         fmt::format("{:.2f} x", idle / bareCpu), "at most 0.8 x", idle / bareCpu <= 0.8);
+         fmt::format("{:.2f} x", idle / bareCpu), fmt::format("at most {} x", kIdleGoal),
+         idle / bareCpu <= kIdleGoal);
 
   for (const auto& [panelButton, windowButton, corner] : windowRoutes()) {
     for (const engine::Vec2 place : {panelButton, windowButton, corner, corner})
@@ -103,11 +114,30 @@ void Bench::measureIdling() const {
   const double memory = memoryOf(game.pid(), "VmHWM");
   report("peak memory, every window",
          fmt::format("{:.0f} MiB; bare {:.0f} MiB", memory, bareMemory),
-         fmt::format("{:+.0f} MiB", memory - bareMemory), "at most +60 MiB",
-         memory - bareMemory <= 60);
+         fmt::format("{:+.0f} MiB", memory - bareMemory),
+         fmt::format("at most +{} MiB", kMemoryGoal), memory - bareMemory <= kMemoryGoal);
 
   display_.setMapped(false);
   const double minimised = cpuPercent(game, kMinimisedSeconds);
   report("CPU while minimised", fmt::format("{:.2f} %; bare {:.1f} %", minimised, bareCpu),
-         fmt::format("{:.3f} x", minimised / bareCpu), "about nothing", minimised < 1);
+         fmt::format("{:.3f} x", minimised / bareCpu), "about nothing", minimised < kMinimisedGoal);
+  return bareCpu;
+}
+
+void Bench::measureLateIdling(double bareCpu) const {
+  resetSave(kLateMoney);
+  Process game(gameCommand(), display_.environment());
+  game.awaitLine("hiddenAd");
+  display_.click(kContinueButton);
+  game.awaitLine("itemTime");
+  // The offers, and in turn each of the three videos, which closes them.
+  for (const double y : {575, 495, 415}) {
+    display_.click({75, 560});
+    display_.click({640, y});
+  }
+  cpuPercent(game, 1);
+  const double idle = cpuPercent(game, kLateIdleSeconds);
+  report("CPU, 30 digits, fever", fmt::format("{:.1f} %; bare {:.1f} %", idle, bareCpu),
+         fmt::format("{:.2f} x", idle / bareCpu), fmt::format("at most {} x", kIdleGoal),
+         idle / bareCpu <= kIdleGoal);
 }

@@ -22,9 +22,8 @@ Bench::Bench() {
   unsetenv("WAYLAND_DISPLAY");
 }
 
-void Bench::resetSave() const {
-  Save late{
-      .money = "123456789012345678", .pay = 1'234'567'890'123, .touchPay = 500'000, .tickets = 12};
+void Bench::resetSave(const std::string& money) const {
+  Save late{.money = money, .pay = 1'234'567'890'123, .touchPay = 500'000, .tickets = 12};
   late.withJobs(24, 12).owning(60).with("current_house", 20);
   for (int number = 1; number <= 25; ++number) late.with(businessKey(number), 40);
   for (int number = 1; number <= 8; ++number) late.with(petKey(number), 16);
@@ -49,9 +48,10 @@ int main() try {
   const Bench bench;
   bench.listMainScreenPictures();
   bench.measureLaunch();
-  bench.measureIdling();
+  bench.measureLateIdling(bench.measureIdling());
   bench.measureFrames();
   bench.measureLongMoney();
+  bench.measureLateGame();
   bench.measureHours();
 } catch (const std::exception& error) {
   fmt::print(stderr, "lustrance-bench: {}\n", error.what());

@@ -1,23 +1,18 @@
 #include "engine/backend/ImageCache.h"
 
 #include <algorithm>
-#include <future>
+#include <functional>
 
 #include "engine/Log.h"
 
 namespace engine::backend {
 namespace {
 
-// 24 MiB: about two screens' worth, however long the game runs.
-constexpr double kPixelBudget = 6 * 1024 * 1024;
-constexpr double kPixelsWorthAThread = 200'000;
-
-std::optional<Bitmap> decode(const Texture* picture) {
-  if (picture->missing) return std::nullopt;
-  std::optional<Bitmap> bitmap = Bitmap::load(picture->file);
-  if (bitmap && !bitmap->opaque()) bitmap->bleedEdges();
-  return bitmap;
-}
+// 16 MiB, however long the game runs: the main screen's pictures take 13, and the rest of the room
+// keeps most of the last window. A screen is always kept whole, even one that needs more.
+constexpr double kPixelBudget = 4 * 1024 * 1024;
+// The format that every renderer draws fastest.
+constexpr Uint32 kFormat = SDL_PIXELFORMAT_ARGB8888;
 
 Bitmap chequerboard() {
   constexpr int kSide = 64;
@@ -33,49 +28,112 @@ Bitmap chequerboard() {
 
 }  // namespace
 
+// The largest go first, so that no thread is left with a large one at the end.
+void ImageCache::request(std::initializer_list<const DrawList*> lists) {
+  const auto pixelsOf = [](const Texture* picture) {
+    return picture->size.width * picture->size.height;
+  };
+  std::vector<const Texture*> fresh;
+  for (const DrawList* list : lists) {
+    for (const DrawCommand& command : *list) {
+      const auto* frame = std::get_if<SpriteFrame>(&command.look);
+      if (frame == nullptr) continue;
+      if (const auto known = entries_.find(frame->texture); known != entries_.end()) {
+        known->second.lastUse = paints_;
+      } else if (std::ranges::find(fresh, frame->texture) == fresh.end()) {
+        fresh.push_back(frame->texture);
+      }
+    }
+  }
+  std::ranges::sort(fresh, std::greater{}, pixelsOf);
+  double pixels = 0;
+  for (const Texture* picture : fresh) pixels += pixelsOf(picture);
+  makeRoom(pixels);
+  for (const Texture* picture : fresh) {
+    Entry& entry = entries_[picture];
+    entry.lastUse = paints_;
+    startDecoding(*picture, entry);
+  }
+}
+
 void ImageCache::prepare(const DrawList& list) {
-  std::vector<std::pair<const Texture*, std::future<std::optional<Bitmap>>>> decoding;
+  request({&list});
   for (const DrawCommand& command : list) {
     const auto* frame = std::get_if<SpriteFrame>(&command.look);
-    if (frame == nullptr) continue;
-    const auto [entry, isNew] = entries_.try_emplace(frame->texture);
-    entry->second.lastUse = paints_;
-    if (!isNew) continue;
-    const Size size = frame->texture->size;
-    const auto where = size.width * size.height >= kPixelsWorthAThread ? std::launch::async
-                                                                       : std::launch::deferred;
-    decoding.emplace_back(frame->texture, std::async(where, decode, frame->texture));
+    if (frame != nullptr) finishDecoding(*frame->texture, entries_.at(frame->texture));
   }
-  for (auto& [picture, bitmap] : decoding)
-    entries_.at(picture).image = uploadOrStandIn(*picture, bitmap.get());
+}
+
+// The decoder writes straight into the texture's memory, so that no second copy of the pixels is
+// made and the main thread does not copy them.
+void ImageCache::startDecoding(const Texture& picture, Entry& entry) {
+  if (picture.missing) {
+    entry.image = standIn(picture);
+    return;
+  }
+  const int width = static_cast<int>(picture.size.width);
+  const int height = static_cast<int>(picture.size.height);
+  entry.image.size = picture.size;
+  entry.image.serial = ++serials_;
+  entry.image.texture.reset(
+      SDL_CreateTexture(renderer_, kFormat, SDL_TEXTUREACCESS_STREAMING, width, height));
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(entry.image.texture.get(), nullptr, &pixels, &pitch) != 0) return;
+  entry.decoding =
+      decoders_.submit([&picture, pixels, pitch] { return decode(picture, pixels, pitch); });
+}
+
+void ImageCache::finishDecoding(const Texture& picture, Entry& entry) {
+  if (!entry.decoding.valid()) return;
+  const Decoded decoded = entry.decoding.get();
+  SDL_UnlockTexture(entry.image.texture.get());
+  if (decoded == Decoded::Broken) {
+    entry.image = standIn(picture);
+    return;
+  }
+  entry.image.opaque = decoded == Decoded::Opaque;
+  SDL_SetTextureScaleMode(entry.image.texture.get(), SDL_ScaleModeLinear);
+}
+
+ImageCache::Decoded ImageCache::decode(const Texture& picture, void* pixels, int pitch) {
+  const std::optional<Bitmap> bitmap = Bitmap::load(picture.file);
+  // A file that has changed since its header was read does not fit its texture.
+  if (!bitmap || Size{static_cast<double>(bitmap->width()),
+                      static_cast<double>(bitmap->height())} != picture.size)
+    return Decoded::Broken;
+  const bool opaque = bitmap->opaque();
+  if (!opaque) bitmap->bleedEdges();
+  const SDL_Surface& from = *bitmap->surface();
+  SDL_ConvertPixels(from.w, from.h, from.format->format, from.pixels, from.pitch, kFormat, pixels,
+                    pitch);
+  return opaque ? Decoded::Opaque : Decoded::Translucent;
 }
 
 const Image& ImageCache::of(const std::shared_ptr<const TextBlock>& text) {
   const auto [entry, isNew] = entries_.try_emplace(text.get());
   if (isNew) {
     const TypesetText typeset = typesetter_.typeset(*text);
-    entry->second = {upload(typeset.bitmap), text};
+    entry->second.image = upload(*typeset.bitmap.surface(), typeset.bitmap.opaque());
+    entry->second.text = text;
     entry->second.image.offset = typeset.offset;
   }
   entry->second.lastUse = paints_;
   return entry->second.image;
 }
 
-Image ImageCache::uploadOrStandIn(const Texture& picture, const std::optional<Bitmap>& bitmap) {
-  if (bitmap) return upload(*bitmap);
+Image ImageCache::standIn(const Texture& picture) {
   // One whose header could not be read has been reported already.
   if (!picture.missing && broken_.insert(&picture).second) {
     log::problem("the picture {} is missing or broken", picture.file.string());
   }
-  Image image = upload(chequerboard());
+  const Bitmap chequers = chequerboard();
+  Image image = upload(*chequers.surface(), true);
   image.placeholder = true;
   return image;
 }
 
-Image ImageCache::upload(const Bitmap& bitmap) const {
-  // The format that every renderer draws fastest.
-  constexpr Uint32 kFormat = SDL_PIXELFORMAT_ARGB8888;
-  const SDL_Surface& from = *bitmap.surface();
+Image ImageCache::upload(const SDL_Surface& from, bool opaque) {
   TextureHandle texture(
       SDL_CreateTexture(renderer_, kFormat, SDL_TEXTUREACCESS_STREAMING, from.w, from.h));
   void* pixels = nullptr;
@@ -88,26 +146,30 @@ Image ImageCache::upload(const Bitmap& bitmap) const {
   SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
   return {.texture = std::move(texture),
           .size = {static_cast<double>(from.w), static_cast<double>(from.h)},
-          .opaque = bitmap.opaque()};
+          .opaque = opaque,
+          .serial = ++serials_};
 }
 
 void ImageCache::trim() {
   // A text that only the cache still holds can never be drawn again.
   std::erase_if(entries_, [](const auto& entry) { return entry.second.text.use_count() == 1; });
 
+  makeRoom(0);
+  ++paints_;
+}
+
+void ImageCache::makeRoom(double pixels) {
   const auto pixelsOf = [](const Entry& entry) {
     return entry.image.size.width * entry.image.size.height;
   };
-  double pixels = 0;
   for (const auto& [key, entry] : entries_) pixels += pixelsOf(entry);
   while (pixels > kPixelBudget) {
     const auto oldest = std::ranges::min_element(
         entries_, {}, [](const auto& entry) { return entry.second.lastUse; });
-    if (oldest->second.lastUse == paints_) break;
+    if (oldest == entries_.end() || oldest->second.lastUse == paints_) break;
     pixels -= pixelsOf(oldest->second);
     entries_.erase(oldest);
   }
-  ++paints_;
 }
 
 }  // namespace engine::backend

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <set>
@@ -11,6 +13,7 @@
 #include "engine/DrawList.h"
 #include "engine/backend/Sdl.h"
 #include "engine/backend/Typesetter.h"
+#include "engine/backend/WorkerPool.h"
 
 namespace engine::backend {
 
@@ -22,13 +25,21 @@ struct Image {
   bool placeholder = false;
   // For a text: see TypesetText.
   Vec2 offset;
+  // Never the same for two images, as an address may be.
+  std::uint64_t serial = 0;
 };
 
 class ImageCache {
  public:
+  // However many pictures a frame brings, this many threads decode them.
+  static constexpr int kDecoders = 4;
+
   explicit ImageCache(SDL_Renderer* renderer) : renderer_(renderer) {}
 
-  // Decodes, side by side, the pictures of a list that are not at hand yet.
+  // Starts decoding the pictures of the lists that are not at hand yet, so that other work can go
+  // on meanwhile. Pictures that none of them shows make room for them first.
+  void request(std::initializer_list<const DrawList*> lists);
+  // Requests, then waits for the pictures of the list and hands them to the renderer.
   void prepare(const DrawList& list);
   // Only for the pictures of a list that has been prepared.
   const Image& of(const Texture* picture) const { return entries_.at(picture).image; }
@@ -38,21 +49,41 @@ class ImageCache {
   void clear() { entries_.clear(); }
 
  private:
+  enum class Decoded { Broken, Translucent, Opaque };
+
   struct Entry {
+    Entry() = default;
+    Entry(const Entry&) = delete;
+    Entry& operator=(const Entry&) = delete;
+    // A decoder may still be writing into the texture.
+    ~Entry() {
+      if (decoding.valid()) decoding.wait();
+    }
+
     Image image;
+    // While it runs, the picture's texture is locked and a decoder fills it.
+    std::future<Decoded> decoding;
     // Held so that no other text gets its address while the entry lives.
     std::shared_ptr<const TextBlock> text;
     std::uint64_t lastUse = 0;
   };
 
-  Image uploadOrStandIn(const Texture& picture, const std::optional<Bitmap>& bitmap);
-  Image upload(const Bitmap& bitmap) const;
+  static Decoded decode(const Texture& picture, void* pixels, int pitch);
+  void startDecoding(const Texture& picture, Entry& entry);
+  void finishDecoding(const Texture& picture, Entry& entry);
+  Image standIn(const Texture& picture);
+  Image upload(const SDL_Surface& from, bool opaque);
+  // Drops the images that have gone unused longest until `pixels` more fit in the budget.
+  void makeRoom(double pixels);
 
   SDL_Renderer* renderer_;
   Typesetter typesetter_;
   std::unordered_map<const void*, Entry> entries_;
   std::set<const Texture*> broken_;
   std::uint64_t paints_ = 0;
+  std::uint64_t serials_ = 0;
+  // Last, so that its threads stop before anything else of the cache goes.
+  WorkerPool decoders_{kDecoders};
 };
 
 }  // namespace engine::backend

@@ -7,6 +7,9 @@
 namespace engine::backend {
 namespace {
 
+// A second's worth of painted frames, so that one drawn now and then is not scaled anew each time.
+constexpr std::uint64_t kScaledFramesKept = 60;
+
 int rounded(double value) { return static_cast<int>(std::floor(value + 0.5)); }
 
 SDL_Rect wholePixels(const Rect& rect) {
@@ -18,11 +21,15 @@ SDL_Rect onCanvas(const Rect& rect) {
   return wholePixels({rect.x, kScreen.height - rect.y - rect.height, rect.width, rect.height});
 }
 
-bool isStretched(const DrawCommand& command) {
-  const auto* frame = std::get_if<SpriteFrame>(&command.look);
-  return command.transform != Transform{.origin = command.transform.origin} ||
-         (frame != nullptr && frame->rect.size() != command.size);
+// Neither turned nor mirrored, though perhaps scaled.
+bool isUpright(const Transform& transform) {
+  return transform.xAxis.y == 0 && transform.yAxis.x == 0 && transform.xAxis.x > 0 &&
+         transform.yAxis.y > 0;
 }
+
+// A picture that is turned or mirrored is filtered differently when it is cut, so it is repainted
+// whole or not at all. One that is only scaled is scaled whole first, and then may be cut.
+bool isTurned(const DrawCommand& command) { return !isUpright(command.transform); }
 
 Uint8 byteOf(double fraction) { return static_cast<Uint8>(rounded(fraction * 255)); }
 
@@ -66,6 +73,7 @@ SDL_Rect spanning(Vec2 low, Vec2 high) {
 Painter::Painter(SDL_Renderer* renderer) : renderer_(renderer), images_(renderer) { startOver(); }
 
 void Painter::startOver() {
+  scaled_.clear();
   images_.clear();
   painted_.reset();
   canvas_ = createCanvas();
@@ -82,6 +90,8 @@ TextureHandle Painter::createCanvas() const {
 
 bool Painter::paint(Frame frame) {
   if (frame == painted_) return false;
+  // The pictures decode while the texts are laid out.
+  images_.request({&frame.scene, &frame.outgoing});
   const bool wasTransition = painted_ && painted_->collage;
   if (frame.collage) {
     paintTransition(frame, *frame.collage);
@@ -97,6 +107,10 @@ bool Painter::paint(Frame frame) {
   }
   painted_ = std::move(frame);
   images_.trim();
+  std::erase_if(scaled_, [this](const auto& entry) {
+    return entry.second.lastUse + kScaledFramesKept < paints_;
+  });
+  ++paints_;
   return true;
 }
 
@@ -138,11 +152,10 @@ Rect Painter::damageBetween(std::span<const DrawCommand> before,
   addChanges(before, after);
   addChanges(after, before);
 
-  // A stretched picture is filtered differently when it is cut, so it is repainted whole or not at
-  // all. Taking one in may bring the damage up to another.
+  // Taking in a picture that must be repainted whole may bring the damage up to another.
   std::vector<Rect> stretched;
   for (const DrawCommand& command : after) {
-    if (isStretched(command)) stretched.push_back(reachOf(command));
+    if (isTurned(command)) stretched.push_back(reachOf(command));
   }
   const auto touches = [&damage](const Rect& rect) { return !rect.intersection(damage).empty(); };
   for (auto next = stretched.begin();
@@ -247,8 +260,36 @@ void Painter::copy(const Image& image, const Rect& source, const DrawCommand& co
   const SDL_Rect from = wholePixels(source);
   const SDL_Rect to = onCanvas({corner.x, corner.y, size.width, size.height});
   if (SDL_RectEmpty(&from) != 0 || SDL_RectEmpty(&to) != 0) return;
+  if (degrees == 0 && !mirrored && (from.w != to.w || from.h != to.h)) {
+    SDL_Texture* const scaled = scaledCopy(image, from, to);
+    SDL_SetTextureBlendMode(scaled, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureAlphaMod(scaled, command.opacity);
+    SDL_RenderCopy(renderer_, scaled, nullptr, &to);
+    return;
+  }
   SDL_RenderCopyEx(renderer_, texture, &from, &to, degrees, nullptr,
                    mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+}
+
+SDL_Texture* Painter::scaledCopy(const Image& image, const SDL_Rect& from, const SDL_Rect& to) {
+  SDL_Texture* const texture = image.texture.get();
+  const ScaledKey key{image.serial, from.x, from.y, from.w, from.h, to.w, to.h};
+  auto [entry, isNew] = scaled_.try_emplace(key);
+  entry->second.lastUse = paints_;
+  if (!isNew) return entry->second.texture.get();
+
+  SDL_Texture* const target = SDL_GetRenderTarget(renderer_);
+  SDL_Rect clip{};
+  SDL_RenderGetClipRect(renderer_, &clip);
+  entry->second.texture.reset(
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, to.w, to.h));
+  SDL_SetRenderTarget(renderer_, entry->second.texture.get());
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+  SDL_SetTextureAlphaMod(texture, SDL_ALPHA_OPAQUE);
+  SDL_RenderCopy(renderer_, texture, &from, nullptr);
+  SDL_SetRenderTarget(renderer_, target);
+  SDL_RenderSetClipRect(renderer_, SDL_RectEmpty(&clip) != 0 ? nullptr : &clip);
+  return entry->second.texture.get();
 }
 
 }  // namespace engine::backend

@@ -1,8 +1,11 @@
 // Paints frames onto a canvas of the design size, with any SDL renderer.
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <optional>
 #include <span>
+#include <tuple>
 
 #include "engine/DrawList.h"
 #include "engine/backend/ImageCache.h"
@@ -37,6 +40,15 @@ class Painter {
   void draw(Color color, const DrawCommand& command);
   void draw(const Patch& patch);
   void copy(const Image& image, const Rect& source, const DrawCommand& command);
+  // The part `from` of an image, scaled to the size of `to`: made when first needed.
+  SDL_Texture* scaledCopy(const Image& image, const SDL_Rect& from, const SDL_Rect& to);
+
+  // An image's serial, its part and the size it is scaled to.
+  using ScaledKey = std::tuple<std::uint64_t, int, int, int, int, int, int>;
+  struct Scaled {
+    TextureHandle texture;
+    std::uint64_t lastUse = 0;
+  };
 
   SDL_Renderer* renderer_;
   ImageCache images_;
@@ -45,6 +57,8 @@ class Painter {
   // The two scenes of a transition, given up when it ends.
   TextureHandle outgoing_;
   TextureHandle incoming_;
+  std::map<ScaledKey, Scaled> scaled_;
+  std::uint64_t paints_ = 0;
 };
 
 }  // namespace engine::backend

@@ -1,4 +1,11 @@
+#include <algorithm>
+#include <atomic>
+#include <filesystem>
+#include <iterator>
 #include <set>
+#include <thread>
+
+#include <fmt/core.h>
 
 #include "engine/Label.h"
 #include "engine/ScrollView.h"
@@ -78,10 +85,12 @@ TEST_F(Painting, DrawsByZThenOrderWithCropsTurnsMirrorsAndClips) {
   flag->setScale(1);
 
   scene->removeAllChildren();
-  scene->add(ScrollView::create({100, 40}, {100, 100}, {600, 300}))
-      ->container()
-      .add(Sprite::create("flag.png", {50, 50}));
+  Sprite* clipped = scene->add(ScrollView::create({100, 40}, {100, 100}, {600, 300}))
+                        ->container()
+                        .add(Sprite::create("flag.png", {50, 50}));
   EXPECT_EQ(inked(), (Rect{550, 280, 100, 40}));
+  clipped->setScale(2.5);
+  EXPECT_EQ(inked(), (Rect{550, 280, 100, 40})) << "scaled, and still cut to the view";
   scene->add(ColorLayer::create(kBlack, 128));
   EXPECT_NEAR(colorOf(at({10, 10})).blue, 127, 1);
 }
@@ -121,6 +130,50 @@ TEST_F(Painting, AMissingOrBrokenPictureIsLoudAndReportedOnce) {
     EXPECT_THAT(takeProblems(), ElementsAre(HasSubstr(path)));
   }
   harness->record().happenings.clear();
+}
+
+TEST_F(Painting, APictureThatGrowsBeforeItIsDrawnShowsAsBroken) {
+  const Rect box = scene->add(Sprite::create("flag.png", {200, 200}))->boundingBox();
+  Bitmap(300, 300).savePng(folder / "flag.png");
+  EXPECT_EQ(at({box.x + 8, box.y + box.height - 8}), pixelOf({255, 0, 255}));
+  EXPECT_THAT(takeProblems(), ElementsAre(HasSubstr("flag.png")));
+}
+
+std::ptrdiff_t threadsInProcess() {
+  const std::filesystem::directory_iterator tasks("/proc/self/task");
+  return std::distance(begin(tasks), end(tasks));
+}
+
+TEST_F(Painting, ManyLargeNewPicturesDecodeOnAFewThreadsAndAllShow) {
+  constexpr int kPictures = 24;
+  constexpr int kSide = 500;
+  for (int number = 0; number < kPictures; ++number) {
+    Bitmap picture(kSide, kSide);
+    std::ranges::fill(picture.pixels(), pixelOf({static_cast<std::uint8_t>(10 * number), 0, 0}));
+    picture.savePng(folder / fmt::format("large{}.png", number));
+  }
+  // Once the fonts have loaded, whose threads come and go.
+  scene->add(Label::create("国", {.size = 20, .box = {40, 40}}, kScreenCentre));
+  harness->shoot();
+  scene->removeAllChildren();
+  const std::ptrdiff_t before = threadsInProcess();
+
+  for (int number = 0; number < kPictures; ++number) {
+    scene->add(Sprite::create(fmt::format("large{}.png", number), {40.0 + 50 * number, 360}))
+        ->setScale(0.1);
+  }
+  std::atomic<bool> painted = false;
+  std::atomic<std::ptrdiff_t> most = 0;
+  std::thread counter([&] {
+    while (!painted) most = std::max<std::ptrdiff_t>(most, threadsInProcess());
+  });
+  harness->shoot();
+  painted = true;
+  counter.join();
+  // The counter itself is one more.
+  EXPECT_LE(most, before + 1);
+  for (int number = 0; number < kPictures; ++number)
+    EXPECT_EQ(colorOf(at({40.0 + 50 * number, 360})).red, 10 * number) << number;
 }
 
 TEST_F(Painting, LabelsWrapAndAlignInTheirBox) {
