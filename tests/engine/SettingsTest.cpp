@@ -31,6 +31,27 @@ TEST_F(Saves, AFramesWritesReachTheDiskTogetherWithTheirTypes) {
   EXPECT_EQ(settings().getText("d", ""), "007'; --");
 }
 
+// What a purchase rests on: its price, its level and its income are written in one frame.
+TEST_F(Saves, AFrameThatFailsHalfwayLeavesNoneOfItsWritesOnDisk) {
+  startEngine();
+  const Sql sql(options.save);
+  sql("CREATE TRIGGER refuse BEFORE INSERT ON settings WHEN NEW.key = 'level' "
+      "BEGIN SELECT RAISE(ABORT, 'the disk is full'); END");
+  settings().setText("money", "100");
+  settings().setInt("level", 2);
+  settings().setDouble("pay", 7);
+  frames(1);
+  EXPECT_THAT(takeProblems(), ElementsAre(HasSubstr("the disk is full")));
+  EXPECT_EQ(sql("SELECT count(*) FROM settings"), "0");
+
+  sql("DROP TRIGGER refuse");
+  wait(1);
+  EXPECT_EQ(sql("SELECT group_concat(entry) FROM "
+                "(SELECT key || '=' || value AS entry FROM settings ORDER BY key)"),
+            "level=2,money=100,pay=7.0");
+  EXPECT_THAT(takeProblems(), ElementsAre(HasSubstr("written again")));
+}
+
 TEST_F(Saves, AValueOfTheWrongTypeReadsAsTheDefault) {
   Sql(options.save)(
       "CREATE TABLE settings(key TEXT PRIMARY KEY, value);"
