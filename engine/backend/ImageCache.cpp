@@ -8,8 +8,6 @@
 namespace engine::backend {
 namespace {
 
-// 24 MiB: about two screens' worth, however long the game runs.
-constexpr double kPixelBudget = 6 * 1024 * 1024;
 constexpr double kPixelsWorthAThread = 200'000;
 
 std::optional<Bitmap> decode(const Texture* picture) {
@@ -91,20 +89,28 @@ Image ImageCache::upload(const Bitmap& bitmap) const {
           .opaque = bitmap.opaque()};
 }
 
+namespace {
+
+double pixelsOf(const Image& image) { return image.size.width * image.size.height; }
+
+}  // namespace
+
+double ImageCache::pixels() const {
+  double pixels = 0;
+  for (const auto& [key, entry] : entries_) pixels += pixelsOf(entry.image);
+  return pixels;
+}
+
 void ImageCache::trim() {
   // A text that only the cache still holds can never be drawn again.
   std::erase_if(entries_, [](const auto& entry) { return entry.second.text.use_count() == 1; });
 
-  const auto pixelsOf = [](const Entry& entry) {
-    return entry.image.size.width * entry.image.size.height;
-  };
-  double pixels = 0;
-  for (const auto& [key, entry] : entries_) pixels += pixelsOf(entry);
+  double pixels = this->pixels();
   while (pixels > kPixelBudget) {
     const auto oldest = std::ranges::min_element(
         entries_, {}, [](const auto& entry) { return entry.second.lastUse; });
     if (oldest->second.lastUse == paints_) break;
-    pixels -= pixelsOf(oldest->second);
+    pixels -= pixelsOf(oldest->second.image);
     entries_.erase(oldest);
   }
   ++paints_;

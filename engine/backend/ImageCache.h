@@ -26,6 +26,9 @@ struct Image {
 
 class ImageCache {
  public:
+  // 24 MiB: about two screens' worth, however long the game runs.
+  static constexpr double kPixelBudget = 6 * 1024 * 1024;
+
   explicit ImageCache(SDL_Renderer* renderer) : renderer_(renderer) {}
 
   // Decodes, side by side, the pictures of a list that are not at hand yet.
@@ -36,6 +39,8 @@ class ImageCache {
   // Call after each painted frame. Images used since the last call are always kept.
   void trim();
   void clear() { entries_.clear(); }
+  // Of all the textures held.
+  double pixels() const;
 
  private:
   struct Entry {
