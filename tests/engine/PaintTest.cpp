@@ -75,6 +75,19 @@ TEST_F(Painting, DrawsByZThenOrderWithCropsTurnsAndClips) {
   EXPECT_NEAR(colorOf(at({10, 10})).blue, 127, 1);
 }
 
+TEST_F(Painting, PicturesBlendWithWhatLiesBeneathWithoutDarkFringes) {
+  // Where the green quarter meets the clear one, stretched three times.
+  Sprite* flag = scene->add(Sprite::create("flag.png", {640, 360}));
+  flag->setScale(3);
+  for (double y = 350; y <= 370; ++y) {
+    const Color seen = colorOf(at({715, y}));
+    EXPECT_GE(seen.green + seen.blue, 245) << y;
+  }
+  flag->setOpacity(128);
+  EXPECT_NEAR(colorOf(at({715, 400})).green, 128, 2);
+  EXPECT_NEAR(colorOf(at({715, 400})).blue, 127, 2);
+}
+
 TEST_F(Painting, RepaintsOnlyWhatChangedAndLeavesNoTrace) {
   Sprite* big = scene->add(Sprite::create("flag.png", {300, 300}));
   big->setScale(3.3);
