@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <span>
 #include <thread>
 
 #include "engine/backend/Handle.h"
@@ -37,7 +38,8 @@ class Sound : public EngineTest {
   }
 
   // What a device hears of what is played on it: two seconds of sound, with full scale at 1.
-  std::vector<double> heard(const std::function<void(engine::Audio&)>& play) {
+  std::vector<double> heard(const std::function<void(engine::Audio&)>& play,
+                            const std::filesystem::path& assets) {
     constexpr std::uintmax_t kLength = 2 * 44100 * 2 * sizeof(std::int16_t);
     const std::filesystem::path file = folder / "heard.raw";
     std::filesystem::remove(file);
@@ -45,7 +47,7 @@ class Sound : public EngineTest {
     setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
     // Some five times faster than it would sound.
     setenv("SDL_DISKAUDIODELAY", "5", 1);
-    const auto audio = engine::backend::openMixer(options.assets);
+    const auto audio = engine::backend::openMixer(assets);
     play(*audio);
     std::error_code unwritten;
     for (int waits = 0; std::filesystem::file_size(file, unwritten) < kLength || unwritten;
@@ -64,20 +66,39 @@ class Sound : public EngineTest {
     return samples;
   }
 
-  static double loudest(const std::vector<double>& samples) {
+  std::vector<double> heard(const std::function<void(engine::Audio&)>& play) {
+    return heard(play, options.assets);
+  }
+
+  static double loudest(std::span<const double> samples) {
     double peak = 0;
     for (const double sample : samples) peak = std::max(peak, std::abs(sample));
     return peak;
   }
 
-  // Of the first seconds of a sound file.
-  static double loudestIn(const std::filesystem::path& sound, double seconds) {
-    SF_INFO info{};
+  // The first seconds of a sound file.
+  static std::vector<double> opening(const std::filesystem::path& sound, double seconds,
+                                     SF_INFO& info) {
     const engine::backend::Handle<SNDFILE, sf_close> file(sf_open(sound.c_str(), SFM_READ, &info));
     const auto frames = static_cast<sf_count_t>(seconds * info.samplerate);
     std::vector<double> samples(static_cast<std::size_t>(frames * info.channels));
     sf_readf_double(file.get(), samples.data(), frames);
-    return loudest(samples);
+    return samples;
+  }
+
+  static double loudestIn(const std::filesystem::path& sound, double seconds) {
+    SF_INFO info{};
+    return loudest(opening(sound, seconds, info));
+  }
+
+  // The music's first half second, as a piece of its own.
+  static void cutShort(const std::filesystem::path& music, const std::filesystem::path& to) {
+    SF_INFO info{};
+    const std::vector<double> samples = opening(music, 0.5, info);
+    info.frames = 0;
+    const engine::backend::Handle<SNDFILE, sf_close> file(sf_open(to.c_str(), SFM_WRITE, &info));
+    sf_writef_double(file.get(), samples.data(),
+                     static_cast<sf_count_t>(samples.size()) / info.channels);
   }
 };
 
@@ -87,11 +108,20 @@ TEST_F(Sound, PlaysQuietlyOnADeviceAndIsHarmlessAfterShuttingDown) {
     audio.playEffect("Sound/coins.ogg");
   });
   EXPECT_NEAR(loudest(effect), loudestIn(options.assets / "Sound/coins.ogg", 2), 0.02);
+  const std::vector<double> together = heard([](engine::Audio& audio) {
+    for (int times = 0; times < 3; ++times) audio.playEffect("Sound/coins.ogg");
+  });
+  EXPECT_GT(loudest(together), 1.5 * loudest(effect)) << "effects overlap";
   const std::vector<double> music = heard([](engine::Audio& audio) {
     audio.setMusicVolume(0.5);
     audio.playMusic("Sound/bgm1.ogg");
   });
   EXPECT_NEAR(loudest(music), loudestIn(options.assets / "Sound/bgm1.ogg", 1) / 2, 0.02);
+  // A piece shorter than what is heard starts again.
+  cutShort(options.assets / "Sound/bgm1.ogg", folder / "short.ogg");
+  const std::vector<double> loop =
+      heard([](engine::Audio& audio) { audio.playMusic("short.ogg"); }, folder / "");
+  EXPECT_GT(loudest(std::span(loop).last(loop.size() / 4)), 0.1);
 
   exercise("dummy", "Sound/bgm1.ogg", "Sound/coins.ogg");
   EXPECT_THAT(takeProblems(), ElementsAre());
