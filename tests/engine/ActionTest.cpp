@@ -19,11 +19,14 @@ class Actions : public EngineTest {
 
 TEST_F(Actions, ALongTimelineOfOddStepsHoldsToTheFrame) {
   node->run(sequence(repeat(sequence(delay(0.007), moveBy(0.018, {1, 0})), 400), counting()));
+  Node* other = scene.add(std::make_shared<Node>());
+  other->run(sequence(repeat(spawn(delay(0.007), moveBy(0.025, {1, 0})), 400), counting()));
   frames(599);
   EXPECT_EQ(calls, 0);
   frames(1);
-  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(calls, 2);
   EXPECT_THAT(node->position(), IsAt(400, 0));
+  EXPECT_THAT(other->position(), IsAt(400, 0));
 }
 
 TEST_F(Actions, MovesOnOneNodeAddUp) {
