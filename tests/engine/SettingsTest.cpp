@@ -35,7 +35,8 @@ TEST_F(Saves, AFramesWritesReachTheDiskTogetherWithTheirTypes) {
 TEST_F(Saves, AFrameThatFailsHalfwayLeavesNoneOfItsWritesOnDisk) {
   startEngine();
   const Sql sql(options.save);
-  sql("CREATE TRIGGER refuse BEFORE INSERT ON settings WHEN NEW.key = 'level' "
+  // The last of the three keys in their order, which is the order in which they are written.
+  sql("CREATE TRIGGER refuse BEFORE INSERT ON settings WHEN NEW.key = 'pay' "
       "BEGIN SELECT RAISE(ABORT, 'the disk is full'); END");
   settings().setText("money", "100");
   settings().setInt("level", 2);
