@@ -236,6 +236,12 @@ TEST_F(Transitions, RunInTheirOwnDirection) {
     EXPECT_GT(colorOf(at(early)).green, 128) << kind;
     EXPECT_GT(colorOf(at(late)).red, 128) << kind;
   }
+
+  // Halfway through a page turn, the back of the page lies over its front, in shade.
+  begin(8);
+  wait(0.5);
+  EXPECT_EQ(at({100, 400}), pixelOf(kRed));
+  EXPECT_NEAR(colorOf(at({560, 400})).red, 191, 8);
 }
 
 // A quarter of the way, the old scene has turned 45 degrees, its near side larger than its far one;
