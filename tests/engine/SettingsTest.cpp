@@ -97,6 +97,16 @@ TEST_F(Saves, AnUnusableFileIsSetAsideWholeAndNeverOverAnEarlierOne) {
                                    (i == 0 ? "" : "-" + std::to_string(i + 1)))) == files[i])
         << i;
   }
+
+  // Its journal goes with it.
+  writeFile(options.save, "x");
+  writeFile(folder / "save.db-wal", "a journal");
+  startEngine();
+  EXPECT_THAT(takeProblems(), ElementsAre(HasSubstr("starts anew")));
+  stopEngine();
+  const std::string aside = "save.db.damaged-" + std::to_string(files.size() + 1);
+  EXPECT_EQ(readFile(folder / aside), "x");
+  EXPECT_EQ(readFile(folder / (aside + "-wal")), "a journal");
 }
 
 TEST_F(Saves, AnEmptiedFileIsReported) {
