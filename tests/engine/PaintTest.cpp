@@ -137,6 +137,7 @@ TEST_F(Painting, LabelsWrapAndAlignInTheirBox) {
   EXPECT_NEAR(inkOf("国", {.size = 40, .box = {400, 50}, .align = Align::Left}).x, 440, 5);
   const Rect right = inkOf("国", {.size = 40, .box = {400, 50}, .align = Align::Right});
   EXPECT_NEAR(right.x + right.width, 840, 5);
+  EXPECT_LE(inkOf("12345678901234567890", boxed).width, 210) << "a word longer than the box";
   EXPECT_EQ(inkOf("移\u200B\u200B動", boxed), inkOf("移動", boxed));
   EXPECT_TRUE(inkOf("\u200B", boxed).empty());
 }
