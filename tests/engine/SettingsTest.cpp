@@ -4,6 +4,7 @@
 using namespace engine;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::SizeIs;
 
 namespace {
@@ -149,8 +150,11 @@ TEST_F(Saves, AFailedWriteIsReportedOnceAndTriedAgain) {
   other("ROLLBACK");
   wait(1);
   EXPECT_EQ(other("SELECT sum(value) FROM settings"), "3");
+  EXPECT_THAT(takeProblems(), ElementsAre(HasSubstr("written again")));
 
   other("BEGIN IMMEDIATE");
+  wait(1);
+  EXPECT_THAT(takeProblems(), IsEmpty()) << "frames that change nothing write nothing";
   settings().setInt("third", 3);
   EXPECT_FALSE(harness->engine().finish());
   EXPECT_THAT(takeProblems().back(), HasSubstr("could not be saved"));
