@@ -71,7 +71,7 @@ TEST_F(Desktop, SavesHoweverItIsEnded) {
   }
 }
 
-TEST_F(Desktop, EarnsNothingWhileMinimised) {
+TEST_F(Desktop, EarnsNothingWhileMinimisedAndSavesWhenClosed) {
   using Clock = std::chrono::steady_clock;
   constexpr double kPay = 1000;
   constexpr double kMinimised = 2;
@@ -84,12 +84,9 @@ TEST_F(Desktop, EarnsNothingWhileMinimised) {
   display.setMapped(false);
   std::this_thread::sleep_for(std::chrono::duration<double>(kMinimised));
   display.setMapped(true);
-  display.pressEscape();
-  display.click(kQuitButton);
-  game.awaitLine("hiddenAd");
-  const double shown = std::chrono::duration<double>(Clock::now() - start).count() - kMinimised;
-  display.pressEscape();
+  display.closeWindow();
   EXPECT_EQ(game.finish(), 0);
+  const double shown = std::chrono::duration<double>(Clock::now() - start).count() - kMinimised;
   // The income is paid every half second.
   EXPECT_THAT(std::stod(saved("totalmoney")) - 500,
               AllOf(testing::Gt(0), testing::Le(kPay * (shown + 0.5))));
