@@ -138,7 +138,9 @@ class FrameLoop : public EngineTest {
     frames = 0;
     played = 0;
     const Clock::time_point end = now + length;
-    harness->engine().run([&] { return now >= end; });
+    // A loop that never slept would never see the end.
+    int turns = 0;
+    harness->engine().run([&] { return now >= end || ++turns > 10'000; });
     return played;
   }
 
@@ -157,8 +159,10 @@ TEST_F(FrameLoop, SleepsBetweenFramesAndMakesUpNoTimeAsleepOrPaused) {
   scene.scheduleOnce("asleep", 0.1, [this] { now += 1s; });
   scene.scheduleOnce("paused", 0.2, [this] {
     director().stopAnimation();
+    // The resume comes from another thread, as the activity's does.
     onWait = [this, resume = now + 500ms] {
-      if (now >= resume) mainThread::run([] { director().startAnimation(); });
+      if (now < resume) return;
+      std::thread([] { mainThread::run([] { director().startAnimation(); }); }).join();
     };
   });
   // Of the second asleep only a quarter counts, and none of the pause.
