@@ -4,7 +4,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <stdexcept>
-#include <thread>
 #include <utility>
 
 #include "engine/MainThread.h"
@@ -98,16 +97,17 @@ void Engine::setPaused(bool paused) {
 }
 
 void Engine::run(const std::function<bool()>& interrupted) {
-  Clock::time_point previous = Clock::now();
+  const auto& clock = platform_.steadyClock;
+  Clock::time_point previous = clock();
   Clock::time_point due = previous;
   while (!director_.ended() && !interrupted()) {
     if (director_.animating()) {
-      std::this_thread::sleep_until(due);
+      platform_.sleepUntil(due);
     } else {
       director_.view()->waitForInput(kPausedInterval);
-      previous = Clock::now();
+      previous = clock();
     }
-    const Clock::time_point now = Clock::now();
+    const Clock::time_point now = clock();
     frame(std::min(Seconds(now - previous).count(), kLongestFrame));
     previous = now;
     const Seconds interval(director_.display().frameInterval);

@@ -1,11 +1,13 @@
 // The engine: its services, and the one frame that the window, the tests and the tools all run.
 #pragma once
 
+#include <chrono>
 #include <ctime>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/Audio.h"
@@ -27,6 +29,12 @@ struct Platform {
   Host* host = nullptr;
   ViewFactory createView;
   std::function<std::time_t()> wallClock = [] { return std::time(nullptr); };
+  // What the frame loop paces itself by.
+  std::function<std::chrono::steady_clock::time_point()> steadyClock = [] {
+    return std::chrono::steady_clock::now();
+  };
+  std::function<void(std::chrono::steady_clock::time_point)> sleepUntil =
+      [](std::chrono::steady_clock::time_point due) { std::this_thread::sleep_until(due); };
   TextureCache::MissingListener onMissingPicture;
 };
 

@@ -37,49 +37,53 @@ class Config {
 
   // --- State.cpp ---
 
+  // Back to what the process started with, saved or not. A new game resets only the saved totals,
+  // with dataAllClear; this is for running several games in one process, as the tests do.
+  static void forgetState() { state = {}; }
+
   // The total money is decimal digits without a sign, and so are the amounts. It stops at "0".
-  static std::string getTotalMoney() { return totalMoney; }
-  static void setTotalMoney(std::string money) { totalMoney = std::move(money); }
+  static std::string getTotalMoney() { return state.totalMoney; }
+  static void setTotalMoney(std::string money) { state.totalMoney = std::move(money); }
   static void addTotalMoney(const std::string& amount);
   static void minusTotalMoney(const std::string& amount);
 
   // The passive income per second, and the income per tap. Raising stops at the largest value
   // that the save can hold, lowering at 0.
-  static Amount getPay() { return pay; }
-  static void setPay(Amount amount) { pay = amount; }
+  static Amount getPay() { return state.pay; }
+  static void setPay(Amount amount) { state.pay = amount; }
   static void raisePay(Amount gain);
   static void lowerPay(Amount cut);
-  static Amount getTouchPay() { return touchPay; }
-  static void setTouchPay(Amount amount) { touchPay = amount; }
+  static Amount getTouchPay() { return state.touchPay; }
+  static void setTouchPay(Amount amount) { state.touchPay = amount; }
   static void raiseTouchPay(Amount gain);
 
   // The second balance. Adding wraps round; subtracting stops at 0.
-  static Amount getTotalM() { return totalM; }
-  static void setTotalM(Amount amount) { totalM = amount; }
-  static void addTotalM(Amount amount) { totalM += amount; }
+  static Amount getTotalM() { return state.totalM; }
+  static void setTotalM(Amount amount) { state.totalM = amount; }
+  static void addTotalM(Amount amount) { state.totalM += amount; }
   static void minusTotalM(Amount amount);
 
-  static float getFeverTime() { return feverTimeSec; }
-  static void setFeverTime(float seconds) { feverTimeSec = seconds; }
+  static float getFeverTime() { return state.feverTimeSec; }
+  static void setFeverTime(float seconds) { state.feverTimeSec = seconds; }
   // Adds, whatever its name says.
-  static void setFeverTimeSec(float seconds) { feverTimeSec += seconds; }
+  static void setFeverTimeSec(float seconds) { state.feverTimeSec += seconds; }
   // Raised by a grant, and lowered once the screen has started its fever show.
-  static bool getFeverTimeOn() { return feverTimeOn; }
-  static void setFeverTimeOn(bool on) { feverTimeOn = on; }
+  static bool getFeverTimeOn() { return state.feverTimeOn; }
+  static void setFeverTimeOn(bool on) { state.feverTimeOn = on; }
 
-  static int getHelpCount() { return helpCount; }
-  static void setHelpCount(int count) { helpCount = count; }
+  static int getHelpCount() { return state.helpCount; }
+  static void setHelpCount(int count) { state.helpCount = count; }
   // The dice tickets.
-  static int getLotteryCount() { return lotteryCount; }
-  static void setLotteryCount(int count) { lotteryCount = count; }
+  static int getLotteryCount() { return state.lotteryCount; }
+  static void setLotteryCount(int count) { state.lotteryCount = count; }
   static void addLotteryCount(int tickets);
 
-  static int getStage() { return stage; }
-  static void setStage(int index) { stage = index; }
+  static int getStage() { return state.stage; }
+  static void setStage(int index) { state.stage = index; }
 
   // Seconds of play, as decimal digits.
-  static std::string getTotalTime() { return totalTime; }
-  static void setTotalTime(std::string seconds) { totalTime = std::move(seconds); }
+  static std::string getTotalTime() { return state.totalTime; }
+  static void setTotalTime(std::string seconds) { state.totalTime = std::move(seconds); }
   static void addTotalTime(const std::string& amount);
 
   // --- Saving.cpp ---
@@ -110,12 +114,12 @@ class Config {
   static int petForm(int level);
 
   // The spec levels, which live in memory only.
-  static int getJLevel() { return jLevel; }
-  static int getBLevel() { return bLevel; }
-  static int getPLevel() { return pLevel; }
-  static void setJLevel(int level) { jLevel = level; }
-  static void setBLevel(int level) { bLevel = level; }
-  static void setPLevel(int level) { pLevel = level; }
+  static int getJLevel() { return state.jLevel; }
+  static int getBLevel() { return state.bLevel; }
+  static int getPLevel() { return state.pLevel; }
+  static void setJLevel(int level) { state.jLevel = level; }
+  static void setBLevel(int level) { state.bLevel = level; }
+  static void setPLevel(int level) { state.pLevel = level; }
 
   static void setLifePurchase(int tier, int slot);
   static bool getLifePurchase(int tier, int slot);
@@ -142,19 +146,19 @@ class Config {
   static Amount getTreasureMoney(int treasure) { return treasureDefault.at(treasure); }
 
   // What raising a spec level costs.
-  static int getJLevelMoney() { return specUpCost(jLevel); }
-  static int getBLevelMoney() { return specUpCost(bLevel); }
-  static int getPLevelMoney() { return specUpCost(pLevel); }
+  static int getJLevelMoney() { return specUpCost(state.jLevel); }
+  static int getBLevelMoney() { return specUpCost(state.bLevel); }
+  static int getPLevelMoney() { return specUpCost(state.pLevel); }
 
   // --- StageRules.cpp ---
 
   static int getStageExp(int index) { return expScores.at(index); }
   static int getJobPay(int index) { return jobPay.at(index); }
-  static int getExp() { return exp; }
-  static void setExp(int experience) { exp = experience; }
+  static int getExp() { return state.exp; }
+  static void setExp(int experience) { state.exp = experience; }
   // One collected item's worth, while the stage's target is not reached.
   static void addExp();
-  static bool isAlbaUp() { return exp >= getStageExp(stage); }
+  static bool isAlbaUp() { return state.exp >= getStageExp(state.stage); }
   // Whether the interview at the end of the current stage is passed.
   static bool isAlbaChange();
   // Seconds between stage items.
@@ -281,18 +285,24 @@ class Config {
   static const std::array<int, kStages> expScores;
   static const std::array<int, kStages> jobPay;
 
-  static inline std::string totalMoney = "0";
-  static inline Amount pay = 0;
-  static inline Amount touchPay = 0;
-  static inline int lotteryCount = 0;
-  static inline Amount totalM = 0;
-  static inline float feverTimeSec = 0;
-  static inline bool feverTimeOn = false;
-  static inline int helpCount = 0;
-  static inline int stage = 0;
-  static inline int exp = 0;
-  static inline std::string totalTime = "0";
-  static inline int jLevel = 1;
-  static inline int bLevel = 1;
-  static inline int pLevel = 1;
+  // The values that live in memory, as a new process has them.
+  struct State {
+    std::string totalMoney = "0";
+    Amount pay = 0;
+    Amount touchPay = 0;
+    int lotteryCount = 0;
+    Amount totalM = 0;
+    float feverTimeSec = 0;
+    bool feverTimeOn = false;
+    int helpCount = 0;
+    int stage = 0;
+    int exp = 0;
+    std::string totalTime = "0";
+    int jLevel = 1;
+    int bLevel = 1;
+    int pLevel = 1;
+  };
+  static State state;
 };
+
+inline Config::State Config::state;

@@ -18,18 +18,18 @@ bool isLifeEntry(int tier, int slot) {
 }  // namespace
 
 int Config::getJLevel(int index) {
-  if (within(index, kJobs)) jLevel = storedCount(keys::jobLevel(index), 0);
-  return jLevel;
+  if (within(index, kJobs)) state.jLevel = storedCount(keys::jobLevel(index), 0);
+  return state.jLevel;
 }
 
 int Config::getBLevel(int index) {
-  if (within(index, kBusinesses)) bLevel = storedCount(keys::businessLevel(index), 0);
-  return bLevel;
+  if (within(index, kBusinesses)) state.bLevel = storedCount(keys::businessLevel(index), 0);
+  return state.bLevel;
 }
 
 int Config::getPLevel(int index) {
-  if (within(index, kPets)) pLevel = storedCount(keys::petLevel(index), 0);
-  return pLevel;
+  if (within(index, kPets)) state.pLevel = storedCount(keys::petLevel(index), 0);
+  return state.pLevel;
 }
 
 void Config::setJLevel(int level, int index) {

@@ -38,10 +38,10 @@ int Config::storedCount(std::string_view key, int fallback, int most) {
 }
 
 void Config::saveGameInfo() {
-  settings().setText(keys::totalMoney, totalMoney);
-  settings().setDouble(keys::pay, static_cast<double>(std::min(pay, kTopPay)));
-  settings().setInt(keys::touchPay, static_cast<int>(std::min(touchPay, kTopTouchPay)));
-  settings().setInt(keys::lotteryCount, lotteryCount);
+  settings().setText(keys::totalMoney, state.totalMoney);
+  settings().setDouble(keys::pay, static_cast<double>(std::min(state.pay, kTopPay)));
+  settings().setInt(keys::touchPay, static_cast<int>(std::min(state.touchPay, kTopTouchPay)));
+  settings().setInt(keys::lotteryCount, state.lotteryCount);
 }
 
 void Config::setGameInfo() {

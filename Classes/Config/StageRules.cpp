@@ -75,18 +75,19 @@ constexpr std::array<PrizeBand, 9> kPrizeBands{{
 }  // namespace
 
 void Config::addExp() {
-  if (!isAlbaUp()) exp = saturatedInt(static_cast<long long>(exp) + jLevel);
+  if (!isAlbaUp()) state.exp = saturatedInt(static_cast<long long>(state.exp) + state.jLevel);
 }
 
 bool Config::isAlbaChange() {
-  const PassRule& rule = stage >= 0 && stage < kStages ? kPassRules.at(stage) : kPassRules.back();
+  const PassRule& rule =
+      state.stage >= 0 && state.stage < kStages ? kPassRules.at(state.stage) : kPassRules.back();
   if (clearsBar(rule)) return true;
   return rule.secondChance &&
          randomBelow(rule.secondChance->oneIn) == rule.secondChance->luckyNumber;
 }
 
 int Config::getItemTime() {
-  const int seconds = 3 - jLevel / 2;
+  const int seconds = 3 - state.jLevel / 2;
   engine::log::debug("itemTime : {}", seconds);
   return std::max(seconds, 1);
 }

@@ -13,26 +13,26 @@ Amount raised(Amount value, Amount gain, Amount top) {
 }  // namespace
 
 void Config::addTotalMoney(const std::string& amount) {
-  totalMoney = (BigInteger(totalMoney, false) + BigInteger(amount, false)).getNumber();
+  state.totalMoney = (BigInteger(state.totalMoney, false) + BigInteger(amount, false)).getNumber();
 }
 
 void Config::minusTotalMoney(const std::string& amount) {
-  const BigInteger rest = BigInteger(totalMoney, false) - BigInteger(amount, false);
-  totalMoney = rest.getSign() ? "0" : rest.getNumber();
+  const BigInteger rest = BigInteger(state.totalMoney, false) - BigInteger(amount, false);
+  state.totalMoney = rest.getSign() ? "0" : rest.getNumber();
 }
 
-void Config::raisePay(Amount gain) { setPay(raised(pay, gain, kTopPay)); }
+void Config::raisePay(Amount gain) { setPay(raised(state.pay, gain, kTopPay)); }
 
-void Config::lowerPay(Amount cut) { setPay(pay - std::min(cut, pay)); }
+void Config::lowerPay(Amount cut) { setPay(state.pay - std::min(cut, state.pay)); }
 
-void Config::raiseTouchPay(Amount gain) { setTouchPay(raised(touchPay, gain, kTopTouchPay)); }
+void Config::raiseTouchPay(Amount gain) { setTouchPay(raised(state.touchPay, gain, kTopTouchPay)); }
 
-void Config::minusTotalM(Amount amount) { totalM -= std::min(amount, totalM); }
+void Config::minusTotalM(Amount amount) { state.totalM -= std::min(amount, state.totalM); }
 
 void Config::addLotteryCount(int tickets) {
-  setLotteryCount(saturatedInt(static_cast<long long>(lotteryCount) + tickets));
+  setLotteryCount(saturatedInt(static_cast<long long>(state.lotteryCount) + tickets));
 }
 
 void Config::addTotalTime(const std::string& amount) {
-  totalTime = (BigInteger(totalTime) += BigInteger(amount)).getNumber();
+  state.totalTime = (BigInteger(state.totalTime) += BigInteger(amount)).getNumber();
 }

@@ -27,4 +27,8 @@ const Bitmap& Camera::shoot(Frame frame) {
   return film_;
 }
 
+double Camera::pixelsHeld() const { return lens_->painter.images().pixels(); }
+
+double Camera::pixelBudget() { return ImageCache::kPixelBudget; }
+
 }  // namespace engine::backend

@@ -17,6 +17,9 @@ class Camera {
   const Bitmap& shoot(Frame frame);
   // How many frames differed from the one before, and so had to be painted.
   int framesPainted() const { return framesPainted_; }
+  // What the pictures and texts at hand take, and what they may take once a frame is painted.
+  double pixelsHeld() const;
+  static double pixelBudget();
 
  private:
   struct Lens;

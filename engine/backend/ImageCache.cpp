@@ -8,9 +8,6 @@
 namespace engine::backend {
 namespace {
 
-// 16 MiB, however long the game runs: the main screen's pictures take 13, and the rest of the room
-// keeps most of the last window. A screen is always kept whole, even one that needs more.
-constexpr double kPixelBudget = 4 * 1024 * 1024;
 // The format that every renderer draws fastest.
 constexpr Uint32 kFormat = SDL_PIXELFORMAT_ARGB8888;
 
@@ -150,6 +147,18 @@ Image ImageCache::upload(const SDL_Surface& from, bool opaque) {
           .serial = ++serials_};
 }
 
+namespace {
+
+double pixelsOf(const Image& image) { return image.size.width * image.size.height; }
+
+}  // namespace
+
+double ImageCache::pixels() const {
+  double pixels = 0;
+  for (const auto& [key, entry] : entries_) pixels += pixelsOf(entry.image);
+  return pixels;
+}
+
 void ImageCache::trim() {
   // A text that only the cache still holds can never be drawn again.
   std::erase_if(entries_, [](const auto& entry) { return entry.second.text.use_count() == 1; });
@@ -159,15 +168,12 @@ void ImageCache::trim() {
 }
 
 void ImageCache::makeRoom(double pixels) {
-  const auto pixelsOf = [](const Entry& entry) {
-    return entry.image.size.width * entry.image.size.height;
-  };
-  for (const auto& [key, entry] : entries_) pixels += pixelsOf(entry);
+  pixels += this->pixels();
   while (pixels > kPixelBudget) {
     const auto oldest = std::ranges::min_element(
         entries_, {}, [](const auto& entry) { return entry.second.lastUse; });
     if (oldest == entries_.end() || oldest->second.lastUse == paints_) break;
-    pixels -= pixelsOf(oldest->second);
+    pixels -= pixelsOf(oldest->second.image);
     entries_.erase(oldest);
   }
 }

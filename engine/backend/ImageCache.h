@@ -33,6 +33,9 @@ class ImageCache {
  public:
   // However many pictures a frame brings, this many threads decode them.
   static constexpr int kDecoders = 4;
+  // 16 MiB, however long the game runs: the main screen's pictures take 13, and the rest of the room
+  // keeps most of the last window. A screen is always kept whole, even one that needs more.
+  static constexpr double kPixelBudget = 4 * 1024 * 1024;
 
   explicit ImageCache(SDL_Renderer* renderer) : renderer_(renderer) {}
 
@@ -47,6 +50,8 @@ class ImageCache {
   // Call after each painted frame. Images used since the last call are always kept.
   void trim();
   void clear() { entries_.clear(); }
+  // Of all the textures held.
+  double pixels() const;
 
  private:
   enum class Decoded { Broken, Translucent, Opaque };

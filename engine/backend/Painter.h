@@ -23,6 +23,7 @@ class Painter {
   void copyToOutput();
   // For when the renderer has lost its textures.
   void startOver();
+  const ImageCache& images() const { return images_; }
 
  private:
   TextureHandle createCanvas() const;

@@ -19,11 +19,14 @@ class Actions : public EngineTest {
 
 TEST_F(Actions, ALongTimelineOfOddStepsHoldsToTheFrame) {
   node->run(sequence(repeat(sequence(delay(0.007), moveBy(0.018, {1, 0})), 400), counting()));
+  Node* other = scene.add(std::make_shared<Node>());
+  other->run(sequence(repeat(spawn(delay(0.007), moveBy(0.025, {1, 0})), 400), counting()));
   frames(599);
   EXPECT_EQ(calls, 0);
   frames(1);
-  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(calls, 2);
   EXPECT_THAT(node->position(), IsAt(400, 0));
+  EXPECT_THAT(other->position(), IsAt(400, 0));
 }
 
 TEST_F(Actions, MovesOnOneNodeAddUp) {
@@ -39,14 +42,16 @@ TEST_F(Actions, MovesOnOneNodeAddUp) {
 TEST_F(Actions, StartFromTheStateInWhichTheyFindTheNode) {
   node->setOpacity(100);
   node->setRotation(40);
-  node->setScale(2);
+  node->setScale({2, 3});
   node->run(sequence(spawn(fadeOut(1), rotateTo(1, 320), scaleTo(1, 1),
                            bezierTo(1, {0, 200}, {0, 200}, {80, 0}), delay(2)),
                      counting()));
-  wait(0.5);
+  wait(0.25);
+  EXPECT_THAT(node->position(), IsAt(1.25, 112.5));
+  wait(0.25);
   EXPECT_NEAR(node->opacity(), 50, 1e-6);
   EXPECT_NEAR(std::remainder(node->rotation(), 360), 0, 1e-6) << "the short way leads through 0";
-  EXPECT_THAT(node->scale(), IsAt(1.5, 1.5));
+  EXPECT_THAT(node->scale(), IsAt(1.5, 2));
   EXPECT_THAT(node->position(), IsAt(10, 150));
   wait(1.4);
   EXPECT_EQ(calls, 0) << "a spawn lasts as long as its longest part";

@@ -95,6 +95,19 @@ TEST_F(Painting, DrawsByZThenOrderWithCropsTurnsMirrorsAndClips) {
   EXPECT_NEAR(colorOf(at({10, 10})).blue, 127, 1);
 }
 
+TEST_F(Painting, PicturesBlendWithWhatLiesBeneathWithoutDarkFringes) {
+  // Where the green quarter meets the clear one, stretched three times.
+  Sprite* flag = scene->add(Sprite::create("flag.png", {640, 360}));
+  flag->setScale(3);
+  for (double y = 350; y <= 370; ++y) {
+    const Color seen = colorOf(at({715, y}));
+    EXPECT_GE(seen.green + seen.blue, 245) << y;
+  }
+  flag->setOpacity(128);
+  EXPECT_NEAR(colorOf(at({715, 400})).green, 128, 2);
+  EXPECT_NEAR(colorOf(at({715, 400})).blue, 127, 2);
+}
+
 TEST_F(Painting, RepaintsOnlyWhatChangedAndLeavesNoTrace) {
   Sprite* big = scene->add(Sprite::create("flag.png", {300, 300}));
   big->setScale(3.3);
@@ -188,6 +201,7 @@ TEST_F(Painting, LabelsWrapAndAlignInTheirBox) {
   EXPECT_NEAR(inkOf("国", {.size = 40, .box = {400, 50}, .align = Align::Left}).x, 440, 5);
   const Rect right = inkOf("国", {.size = 40, .box = {400, 50}, .align = Align::Right});
   EXPECT_NEAR(right.x + right.width, 840, 5);
+  EXPECT_LE(inkOf("12345678901234567890", boxed).width, 210) << "a word longer than the box";
   EXPECT_EQ(inkOf("移\u200B\u200B動", boxed), inkOf("移動", boxed));
   EXPECT_TRUE(inkOf("\u200B", boxed).empty());
 }
@@ -349,6 +363,12 @@ TEST_F(Transitions, RunInTheirOwnDirection) {
     EXPECT_GT(colorOf(at(early)).green, 128) << kind;
     EXPECT_GT(colorOf(at(late)).red, 128) << kind;
   }
+
+  // Halfway through a page turn, the back of the page lies over its front, in shade.
+  begin(8);
+  wait(0.5);
+  EXPECT_EQ(at({100, 400}), pixelOf(kRed));
+  EXPECT_NEAR(colorOf(at({560, 400})).red, 191, 8);
 }
 
 // A quarter of the way, the old scene has turned 45 degrees, its near side larger than its far one;

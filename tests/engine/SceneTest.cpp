@@ -116,46 +116,76 @@ TEST_F(Scenes, ClosingTheWindowLetsTheRunningSceneLeave) {
   stopEngine();
 }
 
-// Waits for input as a window does, and shows nothing.
-class QuietView : public View {
- public:
-  QuietView() : View("quiet") {}
-  void waitForInput(std::chrono::milliseconds longest) override {
-    std::this_thread::sleep_for(longest);
-  }
-};
-
-TEST_F(Scenes, TheLoopSleepsBetweenFramesAndMakesUpNoTimeAsleepOrPaused) {
+// The frame loop on a clock of the test's own, which only sleeping and waiting move on.
+class FrameLoop : public EngineTest {
+ protected:
   using Clock = std::chrono::steady_clock;
-  Scene& scene = runEmptyScene();
-  director().setView(std::make_unique<QuietView>());
+
+  // Waits for input as a window does, and shows nothing.
+  class QuietView : public View {
+   public:
+    explicit QuietView(FrameLoop& loop) : View("quiet"), loop_(loop) {}
+    void waitForInput(std::chrono::milliseconds longest) override {
+      loop_.now += longest;
+      if (loop_.onWait) loop_.onWait();
+    }
+
+   private:
+    FrameLoop& loop_;
+  };
+
+  FrameLoop() {
+    options.steadyClock = [this] { return now; };
+    options.sleepUntil = [this](Clock::time_point due) { now = std::max(now, due); };
+  }
+
+  // A scene that counts the frames that play time, and how much.
+  Scene& start() {
+    Scene& scene = runEmptyScene();
+    director().setView(std::make_unique<QuietView>(*this));
+    scene.run([this](Target /*target*/, double seconds) {
+      frames += seconds > 0 ? 1 : 0;
+      played += seconds;
+      return std::optional<double>();
+    });
+    return scene;
+  }
+
+  // Runs the loop for this long on the test's clock, and answers how much of it was played.
+  double runFor(Clock::duration length) {
+    frames = 0;
+    played = 0;
+    const Clock::time_point end = now + length;
+    // A loop that never slept would never see the end.
+    int turns = 0;
+    harness->engine().run([&] { return now >= end || ++turns > 10'000; });
+    return played;
+  }
+
+  Clock::time_point now{std::chrono::hours(1)};
+  std::function<void()> onWait;
   int frames = 0;
   double played = 0;
-  scene.run([&](Target /*target*/, double seconds) {
-    ++frames;
-    played += seconds;
-    return std::optional<double>();
-  });
-  // The process stands still for a second, and then the app is paused for half of one.
-  scene.scheduleOnce("asleep", 0.1, [] { std::this_thread::sleep_for(1s); });
-  std::jthread resumer;
-  scene.scheduleOnce("paused", 0.2, [&] {
-    director().stopAnimation();
-    resumer = std::jthread([] {
-      std::this_thread::sleep_for(500ms);
-      mainThread::run([] { director().startAnimation(); });
-    });
-  });
-  const Clock::time_point start = Clock::now();
-  harness->engine().run([&] { return Clock::now() - start > 2s; });
-  const double real = std::chrono::duration<double>(Clock::now() - start).count();
+};
 
-  // Of the second asleep only a quarter counts, and none of the pause. A busy machine can only
-  // make the loop notice the end of the pause later, so below that the bound is loose.
-  EXPECT_LE(played, real - 0.75 - 0.5 + 0.05);
-  EXPECT_GE(played, real - 0.75 - 0.5 - 0.5);
-  EXPECT_GT(frames, 5);
-  EXPECT_LT(frames, 45) << "about half a second at 60 frames a second";
+TEST_F(FrameLoop, SleepsBetweenFramesAndMakesUpNoTimeAsleepOrPaused) {
+  Scene& scene = start();
+  EXPECT_NEAR(runFor(1s), 1, 1e-6);
+  EXPECT_EQ(frames, 60);
+
+  // The process stands still for a second, and then the app is paused for half of one.
+  scene.scheduleOnce("asleep", 0.1, [this] { now += 1s; });
+  scene.scheduleOnce("paused", 0.2, [this] {
+    director().stopAnimation();
+    // The resume comes from another thread, as the activity's does.
+    onWait = [this, resume = now + 500ms] {
+      if (now < resume) return;
+      std::thread([] { mainThread::run([] { director().startAnimation(); }); }).join();
+    };
+  });
+  // Of the second asleep only a quarter counts, and none of the pause.
+  EXPECT_NEAR(runFor(2s), 2 - 0.75 - 0.5, 1.5 / 60);
+  EXPECT_NEAR(frames, 60 * (2 - 1 - 0.5), 2);
 }
 
 struct BrokenScreen : Layer, ScreenFactory<BrokenScreen> {

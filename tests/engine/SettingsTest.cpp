@@ -4,6 +4,7 @@
 using namespace engine;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::SizeIs;
 
 namespace {
@@ -29,6 +30,28 @@ TEST_F(Saves, AFramesWritesReachTheDiskTogetherWithTheirTypes) {
   EXPECT_EQ(settings().getInt("b", 0), 8);
   EXPECT_EQ(settings().getDouble("c", 0), 3);
   EXPECT_EQ(settings().getText("d", ""), "007'; --");
+}
+
+// What a purchase rests on: its price, its level and its income are written in one frame.
+TEST_F(Saves, AFrameThatFailsHalfwayLeavesNoneOfItsWritesOnDisk) {
+  startEngine();
+  const Sql sql(options.save);
+  // The last of the three keys in their order, which is the order in which they are written.
+  sql("CREATE TRIGGER refuse BEFORE INSERT ON settings WHEN NEW.key = 'pay' "
+      "BEGIN SELECT RAISE(ABORT, 'the disk is full'); END");
+  settings().setText("money", "100");
+  settings().setInt("level", 2);
+  settings().setDouble("pay", 7);
+  frames(1);
+  EXPECT_THAT(takeProblems(), ElementsAre(HasSubstr("the disk is full")));
+  EXPECT_EQ(sql("SELECT count(*) FROM settings"), "0");
+
+  sql("DROP TRIGGER refuse");
+  wait(1);
+  EXPECT_EQ(sql("SELECT group_concat(entry) FROM "
+                "(SELECT key || '=' || value AS entry FROM settings ORDER BY key)"),
+            "level=2,money=100,pay=7.0");
+  EXPECT_THAT(takeProblems(), ElementsAre(HasSubstr("written again")));
 }
 
 TEST_F(Saves, AValueOfTheWrongTypeReadsAsTheDefault) {
@@ -75,6 +98,16 @@ TEST_F(Saves, AnUnusableFileIsSetAsideWholeAndNeverOverAnEarlierOne) {
                                    (i == 0 ? "" : "-" + std::to_string(i + 1)))) == files[i])
         << i;
   }
+
+  // Its journal goes with it.
+  writeFile(options.save, "x");
+  writeFile(folder / "save.db-wal", "a journal");
+  startEngine();
+  EXPECT_THAT(takeProblems(), ElementsAre(HasSubstr("starts anew")));
+  stopEngine();
+  const std::string aside = "save.db.damaged-" + std::to_string(files.size() + 1);
+  EXPECT_EQ(readFile(folder / aside), "x");
+  EXPECT_EQ(readFile(folder / (aside + "-wal")), "a journal");
 }
 
 TEST_F(Saves, AnEmptiedFileIsReported) {
@@ -117,8 +150,11 @@ TEST_F(Saves, AFailedWriteIsReportedOnceAndTriedAgain) {
   other("ROLLBACK");
   wait(1);
   EXPECT_EQ(other("SELECT sum(value) FROM settings"), "3");
+  EXPECT_THAT(takeProblems(), ElementsAre(HasSubstr("written again")));
 
   other("BEGIN IMMEDIATE");
+  wait(1);
+  EXPECT_THAT(takeProblems(), IsEmpty()) << "frames that change nothing write nothing";
   settings().setInt("third", 3);
   EXPECT_FALSE(harness->engine().finish());
   EXPECT_THAT(takeProblems().back(), HasSubstr("could not be saved"));

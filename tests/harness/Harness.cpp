@@ -36,16 +36,20 @@ Harness::Harness(const Options& options)
     : host_(record_, options.host), engine_(platformFor(options)) {}
 
 Platform Harness::platformFor(const Options& options) {
-  return {.assets = options.assets,
-          .settingsFile = backend::openSettingsFile(options.save),
-          .audio = std::make_unique<RecordingAudio>(record_, options.assets),
-          .host = &host_,
-          .createView = options.createView,
-          .wallClock = [this, start = options.clock] { return start + frames_ / kFramesPerSecond; },
-          .onMissingPicture =
-              [this](const std::string& path) {
-                record_.happenings.push_back({Happening::Kind::Missing, path});
-              }};
+  Platform platform{
+      .assets = options.assets,
+      .settingsFile = backend::openSettingsFile(options.save),
+      .audio = std::make_unique<RecordingAudio>(record_, options.assets),
+      .host = &host_,
+      .createView = options.createView,
+      .wallClock = [this, start = options.clock] { return start + frames_ / kFramesPerSecond; },
+      .onMissingPicture =
+          [this](const std::string& path) {
+            record_.happenings.push_back({Happening::Kind::Missing, path});
+          }};
+  if (options.steadyClock) platform.steadyClock = options.steadyClock;
+  if (options.sleepUntil) platform.sleepUntil = options.sleepUntil;
+  return platform;
 }
 
 void Harness::frame() {

@@ -37,6 +37,9 @@ class Harness {
     engine::Platform::ViewFactory createView = [](const std::string& name, const auto& /*bits*/) {
       return std::make_unique<engine::View>(name);
     };
+    // What the real frame loop, Engine::run, goes by; real time if left empty.
+    decltype(engine::Platform::steadyClock) steadyClock;
+    decltype(engine::Platform::sleepUntil) sleepUntil;
   };
 
   // Nothing is launched yet.

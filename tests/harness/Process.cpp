@@ -13,6 +13,9 @@
 #include <stdexcept>
 #include <utility>
 
+// Last, for its macros.
+#include <X11/Xlib.h>
+
 namespace {
 
 constexpr int kPatienceMs = 60'000;
@@ -148,6 +151,20 @@ void VirtualDisplay::resize(engine::Size size) {
 
 void VirtualDisplay::setMapped(bool mapped) const {
   xdotool({mapped ? "windowmap" : "windowunmap", "--sync", window()});
+}
+
+void VirtualDisplay::closeWindow() const {
+  Display* const display = XOpenDisplay(name_.c_str());
+  if (display == nullptr) throw std::runtime_error("cannot reach the display");
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = std::stoul(window());
+  event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+  event.xclient.data.l[1] = CurrentTime;
+  XSendEvent(display, event.xclient.window, False, NoEventMask, &event);
+  XCloseDisplay(display);
 }
 
 void VirtualDisplay::cutConnection() const { xdotool({"windowkill", window()}); }

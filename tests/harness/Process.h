@@ -60,6 +60,8 @@ class VirtualDisplay {
   void resize(engine::Size size);
   // All that minimising does, as far as the window can tell.
   void setMapped(bool mapped) const;
+  // As the close button of a window manager does.
+  void closeWindow() const;
   void cutConnection() const;
 
  private:

@@ -1,4 +1,6 @@
+#include <chrono>
 #include <csignal>
+#include <thread>
 
 #include "tests/programs/ProgramTest.h"
 
@@ -67,6 +69,27 @@ TEST_F(Desktop, SavesHoweverItIsEnded) {
     EXPECT_EQ(game.finish(), exitCode);
     EXPECT_THAT(std::stoi(saved("totalmoney")), kTenTapsLater);
   }
+}
+
+TEST_F(Desktop, EarnsNothingWhileMinimisedAndSavesWhenClosed) {
+  using Clock = std::chrono::steady_clock;
+  constexpr double kPay = 1000;
+  constexpr double kMinimised = 2;
+  Save{.pay = kPay}.writeTo(save);
+  Process game({kGame, "--save", save}, display.environment());
+  game.awaitLine("hiddenAd");
+  const Clock::time_point start = Clock::now();
+  display.click(kContinueButton);
+  game.awaitLine("itemTime");
+  display.setMapped(false);
+  std::this_thread::sleep_for(std::chrono::duration<double>(kMinimised));
+  display.setMapped(true);
+  display.closeWindow();
+  EXPECT_EQ(game.finish(), 0);
+  const double shown = std::chrono::duration<double>(Clock::now() - start).count() - kMinimised;
+  // The income is paid every half second.
+  EXPECT_THAT(std::stod(saved("totalmoney")) - 500,
+              AllOf(testing::Gt(0), testing::Le(kPay * (shown + 0.5))));
 }
 
 TEST_F(Desktop, PlaysOnWithADamagedSaveBrokenPicturesAndNoSoundButNotTwice) {

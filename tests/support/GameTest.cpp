@@ -6,19 +6,6 @@
 
 namespace {
 
-// What a process starts with, since all tests of a run share one.
-void forgetUnsavedState() {
-  Config::setTotalM(0);
-  Config::setFeverTime(0);
-  Config::setFeverTimeOn(false);
-  Config::setHelpCount(0);
-  Config::setExp(0);
-  Config::setTotalTime("0");
-  Config::setJLevel(1);
-  Config::setBLevel(1);
-  Config::setPLevel(1);
-}
-
 bool matches(const Seen& node, std::string_view pictureOrText) {
   return node.picture == pictureOrText || node.text == pictureOrText;
 }
@@ -32,7 +19,8 @@ std::string digitsOf(std::string caption) {
 
 void GameTest::launch(int stage) {
   stopEngine();
-  forgetUnsavedState();
+  // All tests of a run share one process.
+  Config::forgetState();
   Config::setStage(stage - 1);
   startEngine();
   harness->engine().launch();

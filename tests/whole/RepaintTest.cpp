@@ -55,4 +55,17 @@ TEST_F(Repainting, AMoneyOfAnyLengthIsPaintedAndSavedWhole) {
   }
 }
 
+// Every new text is a new texture, and the money label is a new text at every tick. Painted every
+// quarter of a minute, an hour holds four times what would fill the budget if nothing were let go.
+TEST_F(Repainting, AnHourOfPlayKeepsThePicturesItHoldsWithinTheirBudget) {
+  play(Save{.money = "1000000000000000000000000000000", .pay = 7e15}.withJobs(3, 10), 1);
+  for (int quarter = 1; quarter <= 4 * 60; ++quarter) {
+    wait(15);
+    harness->shoot();
+    ASSERT_LE(harness->camera().pixelsHeld(), engine::backend::Camera::pixelBudget())
+        << quarter / 4 << " minutes";
+  }
+  EXPECT_EQ(harness->camera().framesPainted(), 4 * 60);
+}
+
 }  // namespace
