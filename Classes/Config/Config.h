@@ -152,7 +152,8 @@ class Config {
   static int getJobPay(int index) { return jobPay.at(index); }
   static int getExp() { return exp; }
   static void setExp(int experience) { exp = experience; }
-  // One collected item's worth, while the stage's target is not reached.
+  // One collected item's worth, while the stage's target is not reached: the job spec level J.
+  // The label over the item says twice that. Both are the game's rules; keep them apart.
   static void addExp();
   static bool isAlbaUp() { return exp >= getStageExp(stage); }
   // Whether the interview at the end of the current stage is passed.
