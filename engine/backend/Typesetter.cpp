@@ -54,7 +54,7 @@ Mask grown(const Mask& glyphs, double radius) {
       const double depth = std::clamp(radius + 1 - std::hypot(dx, dy), 0.0, 2.0);
       const auto weight = static_cast<std::uint16_t>(depth * 128);
       overlay(result, glyphs, dx, dy, [weight](std::uint8_t own, std::uint8_t near) {
-        return std::max<std::uint8_t>(own, std::min(near * weight >> 7, 255));
+        return std::max(own, static_cast<std::uint8_t>(std::min(near * weight >> 7, 255)));
       });
     }
   }
@@ -63,7 +63,10 @@ Mask grown(const Mask& glyphs, double radius) {
 
 Mask shadowOf(const Mask& shape, const Shadow& shadow) {
   const int taps = 2 * shadow.blur + 1;
-  const auto average = [taps](std::uint8_t sum, std::uint8_t near) { return sum + near / taps; };
+  // The taps' shares add up to at most 255.
+  const auto average = [taps](std::uint8_t sum, std::uint8_t near) {
+    return static_cast<std::uint8_t>(sum + near / taps);
+  };
   Mask across(shape.width, shape.height);
   Mask result(shape.width, shape.height);
   for (int tap = -shadow.blur; tap <= shadow.blur; ++tap) {
