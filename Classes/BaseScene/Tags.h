@@ -38,6 +38,15 @@ enum class LeftPanelTag {
   SpecLevel = 11,  // No control carries it.
 };
 
+// A tier's button in the panel, and its window's back button. Platinum's came after the others.
+constexpr LeftPanelTag openTierTag(int tier) {
+  return tier < 4 ? static_cast<LeftPanelTag>(tier) : LeftPanelTag::Platinum;
+}
+constexpr LeftPanelTag closeTierTag(int tier) {
+  return tier < 4 ? static_cast<LeftPanelTag>(static_cast<int>(LeftPanelTag::CloseEarth) + tier)
+                  : LeftPanelTag::ClosePlatinum;
+}
+
 // The bets have the tags in between; see DiceGame.cpp.
 enum class DiceTag { Close = 0, Odd = 5, Even = 6, Exchange = 8 };
 

@@ -156,7 +156,8 @@ class Config {
   static int getJobPay(int index) { return jobPay.at(index); }
   static int getExp() { return state.exp; }
   static void setExp(int experience) { state.exp = experience; }
-  // One collected item's worth, while the stage's target is not reached.
+  // One collected item's worth, while the stage's target is not reached: the job spec level J.
+  // The label over the item says twice that. Both are the game's rules; keep them apart.
   static void addExp();
   static bool isAlbaUp() { return state.exp >= getStageExp(state.stage); }
   // Whether the interview at the end of the current stage is passed.

@@ -3,9 +3,10 @@
 
 #include <fmt/core.h>
 
-#include <array>
 #include <string>
 #include <string_view>
+
+#include "Classes/Config/Tiers.h"
 
 namespace keys {
 
@@ -40,8 +41,7 @@ inline std::string petLevel(int pet) { return fmt::format("pet_item{}_level", pe
 inline std::string treasureLevel(int slot) { return fmt::format("treasure{}_level", slot + 1); }
 
 inline std::string lifeOwned(int tier, int slot) {
-  constexpr std::array kTierWords{"earth", "bronze", "silver", "gold", "platinum"};
-  return fmt::format("{}_life_{}", kTierWords.at(tier), slot + 1);
+  return fmt::format("{}_life_{}", kLifeTiers.at(tier).word, slot + 1);
 }
 
 // True until the event has been answered.

@@ -5,6 +5,13 @@
 
 using namespace engine;
 
+namespace {
+
+constexpr long long kItemsAtJobSpecLevelZero = 4;
+constexpr long long kItemsPerJobSpecLevel = 2;
+
+}  // namespace
+
 void StageScene::tick1() {
   setItem();
   armItemTimer("tick2", [this] { tick2(); });
@@ -24,8 +31,9 @@ void StageScene::setItem() {
   if (hasRoomForItem()) spawnItem();
 }
 
+// Four items stand at once, and two more for each job spec level. Hornets are not counted.
 bool StageScene::hasRoomForItem() const {
-  const long long cap = 2LL * Config::getJLevel() + 4;
+  const long long cap = kItemsPerJobSpecLevel * Config::getJLevel() + kItemsAtJobSpecLevelZero;
   return std::ssize(stageItems) < cap && !bonusFriendWalking;
 }
 
@@ -35,7 +43,7 @@ Sprite* StageScene::spawnItem() {
   const double y = randomBelow(rules.field.height) + rules.field.y;
   Sprite* item = contentLayer->add(Sprite::create({objectTexture, rules.itemRects.front()}, {x, y}),
                                    z::ground);
-  item->setTag(0);
+  item->setTag(kUntapped);
   item->run(sequence(scaleTo(0.2, 1.5), scaleTo(0.2, 1)));
   stageItems.push_back(item);
   return item;

@@ -52,7 +52,8 @@ void Stage13Scene::setItem() {
       objectTexture, {{208, 561, 112, 82}, {322, 561, 112, 82}, {436, 561, 112, 82}}, 0.15);
   Sprite* hornet =
       contentLayer->add(Sprite::create(buzzing.frames.front(), nest->position()), z::figures);
-  hornet->setTag(0);
+  // Tagged as an untapped item, though a hornet leaves at its first touch and counts nothing.
+  hornet->setTag(kUntapped);
   hornet->run(engine::repeatForever(animate(buzzing)));
   stageItems2.push_back(hornet);
 }

@@ -19,6 +19,9 @@ class StageScene : public BaseScene {
   std::string backgroundPicture() const;
 
   // --- Items.cpp ---
+  // An item's tag counts the taps it has taken, so no other code tags items.
+  static constexpr int kUntapped = 0;
+
   // Two timers that spawn an item and arm each other.
   virtual void tick1();
   void tick2();

@@ -9,6 +9,7 @@
 
 #include "Classes/App/GameApplication.h"
 #include "Classes/Config/Config.h"
+#include "Classes/Config/Tiers.h"
 #include "tests/harness/Backstage.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/Save.h"
@@ -69,4 +70,11 @@ constexpr int jobTag(int job) { return job < 20 ? job : job + 27; }
 constexpr int businessTag(int business) { return business + (business < 20 ? 20 : 32); }
 constexpr int petTag(int pet) { return pet < 7 ? pet + 40 : 57; }
 
-inline constexpr std::array kTierWindows{"earth", "copper", "silver", "gold", "platinum"};
+// The names that openWindow takes for the tiers: those of their buttons' pictures.
+inline constexpr std::array kTierWindows = [] {
+  std::array<std::string_view, Config::kTiers> names;
+  for (int tier = 0; tier < Config::kTiers; ++tier) {
+    names.at(tier) = kLifeTiers.at(tier).buttonStem.substr(std::string_view("Image/").size());
+  }
+  return names;
+}();

@@ -2,6 +2,7 @@
 // and which opens the next tier in turn.
 
 #include "Classes/BaseScene/BaseScene.h"
+#include "Classes/Config/Tiers.h"
 
 using namespace engine;
 
@@ -11,9 +12,7 @@ constexpr int kUnlockLevel = 10;
 constexpr int kJobsPerTier = 5;
 
 // The platinum tier gates no job.
-constexpr std::array kTierIsOwned{Config::earthLifeAllBuy, Config::bronzeLifeAllBuy,
-                                  Config::silverLifeAllBuy, Config::goldLifeAllBuy};
-constexpr int kGates = kTierIsOwned.size();
+constexpr int kGates = Config::kTiers - 1;
 
 bool isGate(int job) { return job % kJobsPerTier == 0; }
 
@@ -21,7 +20,7 @@ int tierOpenedBy(int gate) { return gate / kJobsPerTier; }
 
 // For any job but the first.
 bool isEarned(int job) {
-  if (isGate(job) && !kTierIsOwned.at(tierOpenedBy(job) - 1)()) return false;
+  if (isGate(job) && !kLifeTiers.at(tierOpenedBy(job) - 1).allBought()) return false;
   return Config::getJLevel(job - 1) >= kUnlockLevel;
 }
 

@@ -2,26 +2,13 @@
 
 #include "Classes/BaseScene/BaseScene.h"
 #include "Classes/Config/Saturate.h"
+#include "Classes/Config/Tiers.h"
 
 using namespace engine;
 
 namespace {
 
 constexpr Amount kPayPerSpecLevel = 2000;
-
-struct TierButton {
-  LeftPanelTag tag;
-  std::string_view pictureStem;
-  std::string_view disabledPicture;
-};
-
-constexpr std::array<TierButton, Config::kTiers> kTierButtons{{
-    {LeftPanelTag::Earth, "Image/earth", "Image/earthlife_disabled.png"},
-    {LeftPanelTag::Bronze, "Image/copper", "Image/copper_disabled.png"},
-    {LeftPanelTag::Silver, "Image/silver", "Image/silver_disabled.png"},
-    {LeftPanelTag::Gold, "Image/gold", "Image/gold_disabled.png"},
-    {LeftPanelTag::Platinum, "Image/platinum", "Image/platinum_disabled.png"},
-}};
 
 }  // namespace
 
@@ -40,10 +27,11 @@ void BaseScene::addTierButtons() {
   lifeTierMenu = specUpLeftDialog->add(Menu::create(bind(&BaseScene::specUpLeftClicked)));
   const int groundTier = Config::getGroundTier();
   for (int tier = 0; tier < Config::kTiers; ++tier) {
-    const TierButton& button = kTierButtons.at(tier);
-    Pictures lifeTierImages = buttonPictures(button.pictureStem);
-    lifeTierImages.disabled = SpriteFrame::whole(button.disabledPicture);
-    MenuItem* item = lifeTierButtons.at(tier) = lifeTierMenu->addItem(button.tag, lifeTierImages);
+    const LifeTier& lifeTier = kLifeTiers.at(tier);
+    Pictures lifeTierImages = buttonPictures(lifeTier.buttonStem);
+    lifeTierImages.disabled = SpriteFrame::whole(lifeTier.buttonDisabledPicture);
+    MenuItem* item = lifeTierButtons.at(tier) =
+        lifeTierMenu->addItem(openTierTag(tier), lifeTierImages);
     const double step = lifeTierButtons.front()->size().height + 12;
     item->setPosition({kLeftSide.x, kFirstPanelButtonY - tier * step});
     // A ground tier that makes no sense locks nothing.

@@ -1,24 +1,11 @@
 // The five lifestyle windows, and buying their 75 entries, once each.
 
 #include "Classes/BaseScene/BaseScene.h"
+#include "Classes/Config/Tiers.h"
 
 using namespace engine;
 
 namespace {
-
-struct Tier {
-  std::string_view pictureStem;
-  std::string (*title)(int slot);
-  LeftPanelTag backTag;
-};
-
-constexpr std::array<Tier, Config::kTiers> kTiers{{
-    {"Image/earth_life/earthlife", Config::getEarthTitle, LeftPanelTag::CloseEarth},
-    {"Image/bronze_life/bronze", Config::getBronzeTitle, LeftPanelTag::CloseBronze},
-    {"Image/silver_life/silver", Config::getSilverTitle, LeftPanelTag::CloseSilver},
-    {"Image/gold_life/gold", Config::getGoldTitle, LeftPanelTag::CloseGold},
-    {"Image/platinum_life/platinum", Config::getPlatinumTitle, LeftPanelTag::ClosePlatinum},
-}};
 
 // What an entry's tag says. Entries come in threes, through all the tiers.
 struct Entry {
@@ -41,7 +28,7 @@ struct Entry {
     return kind() == Treasure ? 0 : Config::getLifeStyleGainMoney(2 * group() + kind());
   }
   std::string pictureStem() const {
-    return fmt::format("{}{}", kTiers.at(tier()).pictureStem, slot() + 1);
+    return fmt::format("{}{}", kLifeTiers.at(tier()).entryStem, slot() + 1);
   }
 };
 
@@ -49,7 +36,7 @@ struct Entry {
 
 Node* BaseScene::addTierWindow(int tier) {
   const ListWindow::Shape shape{kLeftSide, Config::kEntriesPerTier,
-                                static_cast<int>(kTiers.at(tier).backTag)};
+                                static_cast<int>(closeTierTag(tier))};
   ListWindow* window =
       contentLayer->add(std::make_shared<ListWindow>(shape, bind(&BaseScene::specUpLeftClicked),
                                                      bind(&BaseScene::leftButtonClicked)),
@@ -57,9 +44,9 @@ Node* BaseScene::addTierWindow(int tier) {
 
   for (int slot = 0; slot < Config::kEntriesPerTier; ++slot) {
     const Entry entry{tier * Config::kEntriesPerTier + slot};
-    const ListWindow::Row row = window->addRow(
-        entry.tag,
-        {.pictures = unchangingPictures("Image/item.png"), .title = kTiers.at(tier).title(slot)});
+    const ListWindow::Row row =
+        window->addRow(entry.tag, {.pictures = unchangingPictures("Image/item.png"),
+                                   .title = kLifeTiers.at(tier).title(slot)});
     lifeButtons.at(entry.tag) = row.button;
     row.price->setText(getUpgradeMoney(entry.price()));
     row.gain->setText(entry.kind() == Entry::Treasure ? Config::treasureGainTitle.at(entry.group())

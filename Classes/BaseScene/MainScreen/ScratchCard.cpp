@@ -8,6 +8,7 @@ using namespace engine;
 namespace {
 
 constexpr int kRubsBeforeReveal = 41;
+// A day on the job is an hour of play.
 constexpr int kSecondsPerDay = 3600;
 
 }  // namespace

@@ -13,7 +13,8 @@ constexpr Rect kExpBarFill{545, 412, 254, 41};
 
 constexpr Vec2 kFriendsWaitingPlace{-200, 380};
 constexpr std::string_view kSweepTimer = "removeItemsFrame";
-constexpr int kHornetStage = 12;
+// The index of the thirteenth stage, whose hornets sit in stageItems2.
+constexpr int kHornetStageIndex = 12;
 
 Rect expBarCrop() {
   const double share =
@@ -50,6 +51,7 @@ void BaseScene::setExpBar() {
 
 void BaseScene::startItemLabel(Vec2 position) {
   const TextStyle style{.size = 30, .box = {200, 35}, .color = kRed, .outline = {kBlack, 2}};
+  // Twice what Config::addExp gives, as the game has always said.
   const std::string text = fmt::format("+ {}EXP", 2LL * Config::getJLevel());
   Label* label = contentLayer->add(Label::create(text, style, position + Vec2{0, 30}), z::ground);
   label->run(sequence(spawn(moveBy(0.5, {0, 60}), fadeOut(0.6)),
@@ -94,7 +96,7 @@ void BaseScene::removeItemsFrame() {
     startItemLabel(item->position());
     setExpBar();
   }
-  if (Config::getStage() != kHornetStage) return;
+  if (Config::getStage() != kHornetStageIndex) return;
   for (Sprite* hornet : takeOut(stageItems2, isPassed)) {
     hornet->run(sequence(delay(0.2), vanish(hornet)));
   }

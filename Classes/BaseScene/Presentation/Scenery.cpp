@@ -2,6 +2,7 @@
 
 #include "Classes/BaseScene/BaseScene.h"
 #include "Classes/Config/Keys.h"
+#include "Classes/Config/Tiers.h"
 #include "engine/Engine.h"
 
 using namespace engine;
@@ -9,9 +10,6 @@ using namespace engine;
 namespace {
 
 constexpr std::string_view kDefaultHouse = "Image/default_house.png";
-constexpr std::array<std::string_view, Config::kTiers> kGrounds{
-    "Image/bottom_earth.png", "Image/bottom_bronze.png", "Image/bottom_silver.png",
-    "Image/bottom_gold.png", "Image/bottom_platinum.png"};
 
 }  // namespace
 
@@ -56,7 +54,7 @@ void BaseScene::setHousePosition() {
 void BaseScene::setBottom() {
   const int tier = Config::getGroundTier();
   if (tier < 0 || tier >= Config::kTiers) return;
-  const Sprite groundTempSprite(kGrounds.at(tier));
+  const Sprite groundTempSprite(kLifeTiers.at(tier).groundPicture);
   const Texture* groundTexture = groundTempSprite.texture();
   groundSprite->setTexture(groundTexture);
   // The earth tier's button is open from the start, and the panel keeps it so.
