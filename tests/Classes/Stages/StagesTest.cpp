@@ -224,6 +224,13 @@ TEST_F(Stages, ACollectedItemLeavesByItsStagesWayEvenWhileTheScreenIgnoresTaps) 
 TEST_F(Stages, AHornetLeavesASecondAfterItsFirstTouch) {
   playStage(13);
   spawnWithTaps(0);
+  const auto wingsAt = [&, hornet = Backstage::hornets().back()] {
+    const std::vector<Seen> nodes = harness->view();
+    return std::ranges::find(nodes, hornet, &Seen::node)->crop.x;
+  };
+  EXPECT_EQ(wingsAt(), 208);
+  frames(9);
+  EXPECT_EQ(wingsAt(), 322) << "it buzzes at a frame every 0.15 s";
   tap(kSpot);
   EXPECT_THAT(Backstage::hornets(), IsEmpty());
   frames(58);
