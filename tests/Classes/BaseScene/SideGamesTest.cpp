@@ -18,10 +18,15 @@ class DiceGame : public GameTest {
   void close() { tap("Image/close.png"); }
   void bet(int number) { tap(fmt::format("Image/dice/payment{}_non.png", number)); }
 
-  // Waits for the result, and reads the face shown.
+  // Waits for the result, and reads the face shown. The screen is read every tenth of a second.
   bool rolledOdd() {
-    EXPECT_TRUE(waitUntil([&] { return face() != 0; }, 3.4));
-    return face() % 2 == 1;
+    int shown = face();
+    for (int tenths = 0; tenths < 34 && shown == 0; ++tenths) {
+      wait(0.1);
+      shown = face();
+    }
+    EXPECT_NE(shown, 0) << "no face after 3.4 s";
+    return shown % 2 == 1;
   }
 
   // Makes the next draw come out odd, or even.
@@ -35,8 +40,10 @@ class DiceGame : public GameTest {
 
  private:
   int face() {
-    for (int face = 1; face <= 6; ++face) {
-      if (shows(fmt::format("Image/dice/result{}.png", face))) return face;
+    for (const Seen& node : harness->view()) {
+      for (int face = 1; face <= 6; ++face) {
+        if (node.picture == fmt::format("Image/dice/result{}.png", face)) return face;
+      }
     }
     return 0;
   }
