@@ -263,6 +263,15 @@ class Config {
 
   // Not 0 for the jobs whose character sheet has the large cells.
   static const std::array<int, kJobs> character_size;
+  // The base prices and incomes of the catalogues.
+  static const std::array<Amount, kJobs> touchUpgradeDefault;
+  static const std::array<Amount, kBusinesses> upgradeDefault;
+  static const std::array<Amount, kBusinesses> gainMoneyDefault;
+  static const std::array<Amount, kTreasures> treasureDefault;
+  static const std::array<Amount, kPets> petUpgradeDefault;
+  static const std::array<Amount, kPets> petGainMoneyDefault;
+  static const std::array<Amount, 50> lifeDefault;
+  static const std::array<Amount, 50> lifeGainMoneyDefault;
 
  private:
   // The largest incomes that the save can hold: the income per second is stored as a double, and
@@ -275,14 +284,6 @@ class Config {
   static void playObjEffect(int number);
   static void playBgm();
 
-  static const std::array<Amount, kJobs> touchUpgradeDefault;
-  static const std::array<Amount, kBusinesses> upgradeDefault;
-  static const std::array<Amount, kBusinesses> gainMoneyDefault;
-  static const std::array<Amount, kTreasures> treasureDefault;
-  static const std::array<Amount, kPets> petUpgradeDefault;
-  static const std::array<Amount, kPets> petGainMoneyDefault;
-  static const std::array<Amount, 50> lifeDefault;
-  static const std::array<Amount, 50> lifeGainMoneyDefault;
   static const std::array<int, kStages> expScores;
   static const std::array<int, kStages> jobPay;
 

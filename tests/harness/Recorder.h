@@ -1,6 +1,7 @@
 // Stands in for the sound device and the activity, and notes what the game asks of them.
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -25,7 +26,8 @@ struct Record {
   Music music = Music::Stopped;
   double musicVolume = 1;
   double effectsVolume = 0;
-  std::set<std::string> preloaded;
+  // In the order in which they were loaded.
+  std::vector<std::string> preloaded;
   bool audioShutDown = false;
 };
 
@@ -43,9 +45,11 @@ class RecordingAudio final : public engine::Audio {
   void setMusicVolume(double volume) override { record_.musicVolume = volume; }
 
   void preloadEffect(const std::string& path) override {
-    if (find(path)) record_.preloaded.insert(path);
+    if (find(path) && std::ranges::find(record_.preloaded, path) == record_.preloaded.end()) {
+      record_.preloaded.push_back(path);
+    }
   }
-  void unloadEffect(const std::string& path) override { record_.preloaded.erase(path); }
+  void unloadEffect(const std::string& path) override { std::erase(record_.preloaded, path); }
   void playEffect(const std::string& path) override { play(Happening::Kind::Sound, path); }
   void setEffectsVolume(double volume) override { record_.effectsVolume = volume; }
 

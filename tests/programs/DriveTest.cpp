@@ -128,7 +128,7 @@ class Kills : public Drive {
       pay += economy::businessIncome(i, level(businessKey(i + 1)), true);
     }
     for (int pet = 0; pet < 8; ++pet) pay += economy::petIncome(pet, level(petKey(pet + 1)));
-    for (int tag = 0; tag < 75; ++tag) pay += level(lifeKey(tag)) * economy::kLifeIncomes.at(tag);
+    for (int tag = 0; tag < 75; ++tag) pay += level(lifeKey(tag)) * economy::lifeIncome(tag);
     EXPECT_EQ(std::llround(std::stod(saved("pay"))), pay);
     EXPECT_EQ(level("touch_pay"), touchPay);
     return pay;

@@ -73,11 +73,11 @@ bool GameTest::waitUntil(const std::function<bool()>& condition, double seconds)
   return condition();
 }
 
-void GameTest::openWindow(std::string_view name) {
+Texts GameTest::openWindow(std::string_view name) {
   const bool tier = std::ranges::find(kTierWindows, name) != kTierWindows.end();
   tap(tier ? "Image/buy_non.png" : "Image/upgrade_non.png");
   tap(fmt::format("Image/{}_non.png", name));
-  sounds();
+  return sounds();
 }
 
 void GameTest::closeWindow() {

@@ -41,7 +41,8 @@ class GameTest : public EngineTest {
   bool waitUntil(const std::function<bool()>& condition, double seconds);
 
   // "job", "business" or "pet", or a tier: "earth", "copper", "silver", "gold" or "platinum".
-  void openWindow(std::string_view name);
+  // Answers with the sounds of opening it.
+  Texts openWindow(std::string_view name);
   void closeWindow();
   // Drags the open window until the row with this tag is well in view.
   Seen scrollTo(int tag);

@@ -20,7 +20,7 @@ class Playthrough : public GameTest {
     openWindow(kTierWindows.at(tier));
     for (int tag = 15 * tier; tag < 15 * tier + 15; ++tag) {
       tapRow(tag);
-      pay += economy::kLifeIncomes.at(tag);
+      pay += economy::lifeIncome(tag);
     }
     closeWindow();
   }

@@ -13,12 +13,13 @@ namespace {
 class Catalogue : public GameTest {
  protected:
   // With one less than the price shown the row must refuse, and with the price itself it must
-  // sell. Answers with the gain that it showed.
-  std::string expectSellsForItsPrice(int tag, const std::string& key, long long payGain,
-                                     long long tapGain) {
+  // sell, adding the gain that it showed. Answers with what the row showed before.
+  enum class Adds { Pay, TouchPay, Nothing };
+  Texts expectSellsForItsPrice(int tag, const std::string& key, Adds adds = Adds::Pay) {
     SCOPED_TRACE(key);
     const Texts before = rowTexts(tag);
     const BigInteger price(digitsOf(before.at(0)));
+    const long long gain = adds == Adds::Nothing ? 0 : std::stoll(digitsOf(before.at(1)));
     const int level = engine::settings().getInt(key, 0);
     // No income, so that only the taps change the money.
     Config::setPay(0);
@@ -33,9 +34,9 @@ class Catalogue : public GameTest {
     // All on disk already, in the frame of the tap.
     EXPECT_EQ(saved("totalmoney"), "0");
     EXPECT_EQ(saved(key), std::to_string(level + 1));
-    EXPECT_EQ(std::stod(saved("pay")), payGain);
-    EXPECT_EQ(saved("touch_pay"), std::to_string(tapGain));
-    return before.at(1);
+    EXPECT_EQ(std::stod(saved("pay")), adds == Adds::TouchPay ? 0 : gain);
+    EXPECT_EQ(saved("touch_pay"), std::to_string(adds == Adds::TouchPay ? gain : 0));
+    return before;
   }
 
   std::string pictureOf(int tag) { return scrollTo(tag).picture; }
@@ -51,52 +52,152 @@ TEST(CatalogueRows, EveryTagNamesARowThatCarriesItAndNoOtherRowHasOne) {
   }
 }
 
+// What a whole window's rows add up to, against the price list; and a few of their titles.
+struct Totals {
+  BigInteger prices{0};
+  long long gains = 0;
+
+  void add(const Texts& row) {
+    prices = prices + BigInteger(digitsOf(row.at(0)));
+    gains += std::stoll("0" + digitsOf(row.at(1)));
+  }
+};
+
+void expectTitle(const std::map<int, std::string>& titles, int index, const Texts& row) {
+  if (titles.contains(index)) {
+    EXPECT_EQ(row.at(2), titles.at(index));
+  }
+}
+
 TEST_F(Catalogue, EveryJobChargesItsPriceAndAddsItsGain) {
+  const std::map<int, std::string> titles{
+      {0, "プータロー"}, {16, "マフィアボスの息子"}, {19, "石油王の息子"}};
   play(Save{}.withJobs(25, 10).owning(75));
   openWindow("job");
+  Totals totals;
   for (int job = 0; job < 25; ++job) {
-    const long long gain = economy::jobIncome(job, 11) - economy::jobIncome(job, 10);
-    EXPECT_EQ(digitsOf(expectSellsForItsPrice(jobTag(job), jobKey(job + 1), 0, gain)),
-              std::to_string(gain));
+    const Texts row = expectSellsForItsPrice(jobTag(job), jobKey(job + 1), Adds::TouchPay);
+    EXPECT_EQ(digitsOf(row.at(1)),
+              std::to_string(economy::jobIncome(job, 11) - economy::jobIncome(job, 10)));
+    expectTitle(titles, job, row);
+    totals.add(row);
     EXPECT_EQ(rowTexts(jobTag(job)).at(3), "Lv. 11");
   }
+  // Each price list entry raised by 5 % ten times, truncated at every step.
+  EXPECT_EQ(totals.prices, BigInteger("42434884405404"));
 }
 
 TEST_F(Catalogue, EveryBusinessAndPetChargesItsPriceAndAddsItsGain) {
   play();
   openWindow("business");
   EXPECT_THAT(rowTexts(20), ElementsAre("200", "+ 2", "温アイスコーヒー", "Lv. 0"));
+  const std::map<int, std::string> businessTitles{
+      {9, "機械式手打ちうどん"}, {17, "彼女製造工場"}, {24, "時空移動"}};
+  Totals businesses;
   for (int business = 0; business < 25; ++business) {
-    const long long gain = economy::kBusinessIncomes.at(business);
-    EXPECT_EQ(
-        digitsOf(expectSellsForItsPrice(businessTag(business), businessKey(business + 1), gain, 0)),
-        std::to_string(gain));
+    const Texts row = expectSellsForItsPrice(businessTag(business), businessKey(business + 1));
+    expectTitle(businessTitles, business, row);
+    businesses.add(row);
   }
+  EXPECT_EQ(businesses.prices, BigInteger("7971467396070200"));
+  EXPECT_EQ(businesses.gains, 9'038'748'037);
   EXPECT_THAT(rowTexts(20), ElementsAre("216", "+ 3", "温アイスコーヒー", "Lv. 1"));
   closeWindow();
+
   openWindow("pet");
+  const std::map<int, std::string> petTitles{{1, "アルパカモン"}, {4, "ニート"}};
+  Totals pets;
   for (int pet = 0; pet < 8; ++pet) {
-    const long long gain = economy::kPetIncomes.at(pet);
-    EXPECT_EQ(digitsOf(expectSellsForItsPrice(petTag(pet), petKey(pet + 1), gain, 0)),
-              std::to_string(gain));
+    const Texts row = expectSellsForItsPrice(petTag(pet), petKey(pet + 1));
+    expectTitle(petTitles, pet, row);
+    pets.add(row);
   }
+  EXPECT_EQ(pets.prices, BigInteger("25684454500000"));
+  EXPECT_EQ(pets.gains, 123'644'800);
 }
 
 TEST_F(Catalogue, EveryLifestyleEntrySellsOnce) {
+  const std::map<int, std::string> titles{
+      {0, "賃貸鳥かご"}, {39, "紫禁城"}, {58, "銀河鉄道旅行"}, {74, "ダイヤあんパン"}};
   play(Save{}.with("current_bottom", 4));
+  Totals totals;
   for (int tag = 0; tag < 75; ++tag) {
     if (tag % 15 == 0) openWindow(kTierWindows.at(tag / 15));
-    const long long gain = economy::kLifeIncomes.at(tag);
-    const std::string caption = expectSellsForItsPrice(tag, lifeKey(tag), gain, 0);
-    if (tag % 3 == 2) {
-      EXPECT_EQ(caption, Config::getBusinessTitle(tag / 3) + " +20");
-    } else {
-      EXPECT_EQ(digitsOf(caption), std::to_string(gain));
+    const bool treasure = tag % 3 == 2;
+    const Texts row =
+        expectSellsForItsPrice(tag, lifeKey(tag), treasure ? Adds::Nothing : Adds::Pay);
+    if (treasure) {
+      EXPECT_EQ(row.at(1), Config::getBusinessTitle(tag / 3) + " +20");
     }
+    expectTitle(titles, tag, row);
+    totals.add({row.at(0), treasure ? "" : row.at(1)});
     EXPECT_THAT(pictureOf(tag), testing::EndsWith(std::to_string(tag % 15 + 1) + "_disabled.png"));
     tapRow(tag);
     EXPECT_THAT(sounds(), IsEmpty());
     if (tag % 15 == 14) closeWindow();
+  }
+  // The houses, the items and the treasures.
+  EXPECT_EQ(totals.prices, BigInteger("78172548596121250"));
+  EXPECT_EQ(totals.gains, 389'926'968'593);
+}
+
+// Every row is laid out by the first row's size, 440 by 90.
+TEST_F(Catalogue, RowsStandInTheirPlacesWithTheirLabelsInTheirBoxes) {
+  using engine::Rect;
+  const auto expectNear = [](const Rect& seen, const Rect& expected) {
+    EXPECT_NEAR(seen.x, expected.x, 0.01);
+    EXPECT_NEAR(seen.y, expected.y, 0.01);
+    EXPECT_NEAR(seen.width, expected.width, 0.01);
+    EXPECT_NEAR(seen.height, expected.height, 0.01);
+  };
+  const struct {
+    const char* window;
+    int tag;
+    double titleHeight;
+    double amountShift;
+  } rows[] = {
+      {"job", 1, 90, -25},     {"job", 3, 80, -25},     {"business", 22, 90, 0},
+      {"business", 23, 80, 0}, {"business", 52, 90, 0}, {"pet", 41, 90, 0},
+      {"pet", 43, 80, 0},      {"earth", 2, 90, 0},     {"earth", 3, 80, 0},
+      {"platinum", 62, 90, 0}, {"platinum", 65, 80, 0},
+  };
+  play(Save{.money = kRich}.withJobs(25, 10).owning(75));
+  // The list's top edge is at 566.14, and the rows stand 50 below it and 90 apart.
+  for (const auto& [window, panel] :
+       {std::pair{"job", "Image/upgrade_list.png"}, {"earth", "Image/business_list.png"}}) {
+    openWindow(window);
+    const double left = seen(panel).box.x;
+    for (const int tag : {1, 2}) {
+      expectNear(scrollTo(tag).box, {left + 20, 381.14 - 90 * (tag - 1), 440, 90});
+    }
+    closeWindow();
+  }
+  for (const auto& [window, tag, titleHeight, amountShift] : rows) {
+    SCOPED_TRACE(fmt::format("{} {}", window, tag));
+    openWindow(window);
+    Seen row = scrollTo(tag);
+    // Well inside the list, so that nothing of the row is cut.
+    if (row.box.y < 200 || row.box.y > 380) {
+      const engine::Vec2 middle{row.box.centre().x, 300};
+      harness->drag(middle, middle + engine::Vec2{0, 300 - row.box.centre().y}, 1);
+      wait(1);
+      row = scrollTo(tag);
+    }
+    std::vector<Rect> labels;
+    for (const Seen& node : harness->view()) {
+      if (node.node->parent() == row.node) labels.push_back(node.box);
+    }
+    const bool lifestyle =
+        std::ranges::find(kTierWindows, std::string_view(window)) != kTierWindows.end();
+    ASSERT_EQ(labels.size(), lifestyle ? 3 : 4);
+    const double x = row.box.x;
+    const double y = row.box.y;
+    expectNear(row.box, {x, y, 440, 90});
+    expectNear(labels.at(0), {x + 30 + amountShift, y + 47, 380, 50});
+    expectNear(labels.at(1), {x + 30 + amountShift, y - 3.4, 380, 50});
+    expectNear(labels.at(2), {x + 8, y + 45 - titleHeight / 2, 380, titleHeight});
+    if (labels.size() == 4) expectNear(labels.at(3), {x + 83.2, y + 1.2, 80, 30});
+    closeWindow();
   }
 }
 
@@ -104,7 +205,7 @@ TEST_F(Catalogue, PricesBeyond63BitsAreChargedExactly) {
   play(Save{}.with(petKey(8), 60));
   openWindow("pet");
   EXPECT_EQ(rowTexts(57).at(0), "18,446,744,073,709,551,615");
-  expectSellsForItsPrice(57, petKey(8), 3'100'000'000, 0);
+  EXPECT_EQ(expectSellsForItsPrice(57, petKey(8)).at(1), "+ 3,100,000,000");
 
   play(Save{.money = kRich, .pay = 1.8e19}.with(businessKey(25), INT_MAX));
   openWindow("business");
@@ -116,7 +217,7 @@ TEST_F(Catalogue, PricesBeyond63BitsAreChargedExactly) {
 
 TEST_F(Catalogue, ADragOrATapOnThePanelBuysAndEarnsNothing) {
   play({.money = kRich});
-  openWindow("business");
+  EXPECT_THAT(openWindow("business"), ElementsAre("Sound/spec_click.ogg"));
   harness->drag({1040, 300}, {1040, 330}, 0.3);
   wait(1);
   harness->drag({950, 300}, {1100, 300}, 0.3);
@@ -127,6 +228,16 @@ TEST_F(Catalogue, ADragOrATapOnThePanelBuysAndEarnsNothing) {
   EXPECT_TRUE(shows("Image/job_non.png") && !shows("Image/business2_non.png"));
   tap("Image/close.png");
   EXPECT_FALSE(shows("Image/upgrade_list.png"));
+
+  // Below the upgrade panel's own blocker only the job window's keeps taps from the screen.
+  for (const auto& [window, reachesTheScreen] : {std::pair{"job", false}, {"business", true}}) {
+    openWindow(window);
+    Backstage::placePickups({1040, 80}, {0, 900});
+    const int helps = Config::getHelpCount();
+    tap({1040, 80});
+    EXPECT_EQ(Config::getHelpCount() > helps, reachesTheScreen) << window;
+    closeWindow();
+  }
 }
 
 TEST_F(Catalogue, AJobOpensTheNextAtLevel10AndStopsAt20) {
@@ -227,7 +338,9 @@ TEST_F(Catalogue, APetEvolvesAtLevels7And15) {
     EXPECT_TRUE(
         shows("おめでとうございます！ " + oldName + " は\n" + newName + " に進化しました！"));
     EXPECT_TRUE(shows(fmt::format("Image/pet/pet_g_{}_1.png", form)));
-    wait(4.5);
+    wait(4.45);
+    EXPECT_TRUE(shows("Image/pet/pet_bg.png"));
+    wait(0.05);
     EXPECT_FALSE(shows("Image/pet/pet_bg.png"));
     EXPECT_EQ(harness->record().musicVolume, 0.65);
     EXPECT_EQ(pictureOf(41), fmt::format("Image/pet{}_non.png", 3 + form));

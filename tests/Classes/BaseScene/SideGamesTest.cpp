@@ -18,11 +18,15 @@ class DiceGame : public GameTest {
   void close() { tap("Image/close.png"); }
   void bet(int number) { tap(fmt::format("Image/dice/payment{}_non.png", number)); }
 
-  // Waits for the result, and reads the die from the log.
+  // Waits for the result, and reads the face shown. The screen is read every tenth of a second.
   bool rolledOdd() {
-    log.debugLines.clear();
-    EXPECT_TRUE(waitUntil([&] { return die() != 0; }, 3.4));
-    return die() % 2 == 1;
+    int shown = face();
+    for (int tenths = 0; tenths < 34 && shown == 0; ++tenths) {
+      wait(0.1);
+      shown = face();
+    }
+    EXPECT_NE(shown, 0) << "no face after 3.4 s";
+    return shown % 2 == 1;
   }
 
   // Makes the next draw come out odd, or even.
@@ -35,9 +39,11 @@ class DiceGame : public GameTest {
   }
 
  private:
-  int die() {
-    for (const std::string& line : log.debugLines) {
-      if (line.starts_with("########## dice = ")) return line.back() - '0';
+  int face() {
+    for (const Seen& node : harness->view()) {
+      for (int face = 1; face <= 6; ++face) {
+        if (node.picture == fmt::format("Image/dice/result{}.png", face)) return face;
+      }
     }
     return 0;
   }
@@ -263,7 +269,8 @@ TEST_F(Interview, AFailureHalvesTheExperienceAndPlayGoesOn) {
   wait(2);
   EXPECT_TRUE(shows("면") && shows("접") && !shows("중"));
   wait(7.5);
-  EXPECT_TRUE(shows("Image/alba_fail.png") && shows("패") && !shows("중"));
+  EXPECT_TRUE(shows("패") && !shows("중"));
+  EXPECT_THAT(placeOf("Image/alba_fail.png"), IsAt(640, 420));
   EXPECT_FALSE(tapsPay());
   frames(87);
   EXPECT_EQ(Config::getExp(), 7);
@@ -277,7 +284,8 @@ TEST_F(Interview, APassOpensTheNextStageWithItsWage) {
   Config::setExp(50);
   Backstage::start("interview");
   wait(10);
-  EXPECT_TRUE(shows("Image/alba_success.png") && shows("공"));
+  EXPECT_TRUE(shows("공"));
+  EXPECT_THAT(placeOf("Image/alba_success.png"), IsAt(640, 440));
   wait(1);
   EXPECT_THAT(calls(), ElementsAre("showAd", "showFullAD"));
   EXPECT_EQ(saved("pay"), "11000.0");

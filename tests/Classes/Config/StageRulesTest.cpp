@@ -35,6 +35,16 @@ TEST_F(StageRules, ExperienceMayOvershootOnceAndItemsComeFasterWithTheJobLevel) 
   }
   EXPECT_EQ(log.debugLines.back(), "itemTime : -7");
   EXPECT_EQ(Config::getBonusTime(), 15);
+
+  // The targets and wages of all fifteen stages add up to those of the stage list.
+  int experience = 0;
+  int wages = 0;
+  for (int stage = 0; stage < Config::kStages; ++stage) {
+    experience += Config::getStageExp(stage);
+    wages += Config::getJobPay(stage);
+  }
+  EXPECT_EQ(experience, 67'800);
+  EXPECT_EQ(wages, 480'000);
 }
 
 TEST_F(StageRules, EachInterviewHasItsBarAndSomeASecondChance) {

@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <climits>
+#include <map>
 #include <span>
+#include <sstream>
 
 #include "tests/support/GameTest.h"
 
@@ -82,7 +84,33 @@ TEST_F(State, IsSavedWithFixedKeysAndTypes) {
           "SELECT group_concat(key || ' ' || typeof(value), ', ') FROM (SELECT * FROM settings "
           "WHERE key NOT GLOB '*[0-9]*' AND key NOT LIKE 'current%' ORDER BY key)"),
       "lottery_count integer, pay real, totalmoney text, touch_pay integer");
-  EXPECT_EQ(Sql(options.save)("SELECT count(*) FROM settings"), "145");
+  // Every level, ownership and treasure slot, the three places and the four totals.
+  std::map<std::string, int> families;
+  const std::string keys = Sql(options.save)("SELECT group_concat(key, ' ') FROM settings");
+  std::istringstream words(keys);
+  for (std::string key; words >> key;) {
+    std::string family;
+    std::ranges::copy_if(key, std::back_inserter(family),
+                         [](char c) { return c < '0' || c > '9'; });
+    ++families[family];
+  }
+  const int entries = Config::kEntriesPerTier;
+  EXPECT_EQ(families, (std::map<std::string, int>{{"bronze_life_", entries},
+                                                  {"business_item_level", Config::kBusinesses},
+                                                  {"current_bottom", 1},
+                                                  {"current_house", 1},
+                                                  {"current_job", 1},
+                                                  {"earth_life_", entries},
+                                                  {"gold_life_", entries},
+                                                  {"job_item_level", Config::kJobs},
+                                                  {"lottery_count", 1},
+                                                  {"pay", 1},
+                                                  {"pet_item_level", Config::kPets},
+                                                  {"platinum_life_", entries},
+                                                  {"silver_life_", entries},
+                                                  {"totalmoney", 1},
+                                                  {"touch_pay", 1},
+                                                  {"treasure_level", 5}}));
 }
 
 TEST_F(State, ANewGameClearsTheProgressOnDiskAndLeavesTheRest) {
@@ -169,7 +197,12 @@ using SoundCalls = State;
 
 TEST_F(SoundCalls, FollowTheSoundFlag) {
   const Record& record = harness->record();
-  EXPECT_EQ(record.preloaded.size(), 24);
+  Texts preloaded{"Sound/bonus_item.ogg", "Sound/brother_help.ogg", "Sound/change_click.ogg",
+                  "Sound/coins.ogg",      "Sound/lottery_item.ogg", "Sound/money_drop.ogg",
+                  "Sound/spec_click.ogg", "Sound/upgrade.ogg",      "Sound/click.ogg"};
+  for (int stage = 1; stage <= 15; ++stage)
+    preloaded.push_back(fmt::format("Sound/obj_{}.ogg", stage));
+  EXPECT_EQ(record.preloaded, preloaded);
   Config::playChageBtnEffect();
   Config::playMoneyEffect();
   Config::PlayBgm3();

@@ -96,7 +96,11 @@ TEST_P(EveryStage, OffersEachEventAtItsMarkAndOnlyOnce) {
     };
     collectReaching(mark - 1);
     EXPECT_FALSE(eventIsOpen());
-    collectReaching(mark);
+    Config::setExp(mark - 50);
+    spawnWithTaps(static_cast<int>(Backstage::stageDefinition().item.frameAfterTap.size()));
+    tap(kSpot);
+    EXPECT_EQ(eventIsOpen(), stage == 6 || stage == 13) << "the others ask once it has gone";
+    wait(1.3);
     collectReaching(mark);
     EXPECT_EQ(count("Image/chat.png"), 1);
     answer(event - 1);
@@ -129,10 +133,27 @@ INSTANTIATE_TEST_SUITE_P(Stage, EveryStage,
                          }));
 
 TEST_F(Stages, TheFirstSpawnsNothingThoughItsItemsAndEventsWork) {
-  playStage(1, 30);
-  wait(30);
+  // At this level an item comes every one or two seconds, the first two to four seconds after
+  // the screen was made, which is one second before these counts start.
+  for (const int stage : {2, 1}) {
+    playStage(stage, 30);
+    std::vector<int> shown;
+    for (int half = 1; half <= 60; ++half) {
+      wait(0.5);
+      shown.push_back(count("Image/object.png"));
+    }
+    if (stage == 1) {
+      EXPECT_EQ(std::ranges::count(shown, 0), 60);
+      continue;
+    }
+    EXPECT_EQ(shown.at(0), 0);
+    EXPECT_GE(shown.at(6), 1);
+    for (std::size_t half = 10; half < shown.size(); ++half) {
+      EXPECT_GT(shown.at(half), shown.at(half - 5)) << half;
+    }
+    EXPECT_LE(shown.back(), 30);
+  }
   EXPECT_THAT(items(), IsEmpty());
-  EXPECT_GT(std::ranges::count(log.debugLines, "itemTime : -12"), 12);
   collectOne();
   EXPECT_TRUE(shows("오빵~ 저 40분만 했는데 5백원만 내면 되죵 ? "));
   EXPECT_FALSE(shows("Image/ui.png") || shows("Image/gamebg1.jpg"));
@@ -203,6 +224,13 @@ TEST_F(Stages, ACollectedItemLeavesByItsStagesWayEvenWhileTheScreenIgnoresTaps) 
 TEST_F(Stages, AHornetLeavesASecondAfterItsFirstTouch) {
   playStage(13);
   spawnWithTaps(0);
+  const auto wingsAt = [&, hornet = Backstage::hornets().back()] {
+    const std::vector<Seen> nodes = harness->view();
+    return std::ranges::find(nodes, hornet, &Seen::node)->crop.x;
+  };
+  EXPECT_EQ(wingsAt(), 208);
+  frames(9);
+  EXPECT_EQ(wingsAt(), 322) << "it buzzes at a frame every 0.15 s";
   tap(kSpot);
   EXPECT_THAT(Backstage::hornets(), IsEmpty());
   frames(58);
@@ -215,7 +243,9 @@ TEST_F(Stages, TheFriendSweepsUpWhatHePassesAndNothingSpawnsMeanwhile) {
   playStage(13);
   wait(40);
   Config::setExp(3000);
+  sounds();
   Backstage::start("bonus-friend");
+  EXPECT_THAT(sounds(), ElementsAre("Sound/brother_help.ogg"));
   wait(2.2);
   const double friendsX =
       placeOf(shows("Image/brother.png") ? "Image/brother.png" : "Image/brother2.png").x;
