@@ -5,6 +5,26 @@ using testing::IsEmpty;
 
 namespace {
 
+// Whether the screen shows that moment of a transition of that kind.
+testing::AssertionResult showsTransition(int kind, double progress) {
+  const std::optional<engine::Collage> shown = engine::director().compose().collage;
+  if (!shown) return testing::AssertionFailure() << "no transition";
+  const engine::Collage expected = engine::transitionCollage(kind, progress);
+  const auto near = [](engine::Vec2 a, engine::Vec2 b) {
+    return std::abs(a.x - b.x) < 1e-6 && std::abs(a.y - b.y) < 1e-6;
+  };
+  const auto samePatch = [&](const engine::Patch& a, const engine::Patch& b) {
+    return a.source == b.source && a.opacity == b.opacity &&
+           std::ranges::equal(a.corners, b.corners, [&](const auto& one, const auto& other) {
+             return near(one.inScene, other.inScene) && near(one.onScreen, other.onScreen);
+           });
+  };
+  if (std::ranges::equal(shown->patches, expected.patches, samePatch))
+    return testing::AssertionSuccess();
+  return testing::AssertionFailure()
+         << "another transition than kind " << kind << " at " << progress;
+}
+
 using Title = GameTest;
 
 TEST_F(Title, LaunchesWithItsViewAndContext) {
@@ -43,6 +63,14 @@ TEST_F(Title, OffersOnlyANewGameUntilOneHasBeenStarted) {
   tap({640, 160});
   EXPECT_THAT(calls(), ElementsAre("startAd", "hiddenAd", "showAd"));
   EXPECT_EQ(engine::director().compose().collage.value().patches.size(), 2);
+  // The counter-clockwise radial wipe, over one second; the taps took three frames of it.
+  int shown = 3;
+  for (const int frame : {14, 44, 59}) {
+    frames(frame - std::exchange(shown, frame));
+    EXPECT_TRUE(showsTransition(1, frame * Harness::kFrame)) << frame;
+  }
+  frames(1);
+  EXPECT_FALSE(engine::director().compose().collage.has_value());
 
   wait(1);
   quitToTitle();

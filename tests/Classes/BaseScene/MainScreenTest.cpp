@@ -45,6 +45,14 @@ TEST_F(MainLoop, FeverPaysTenfoldAndCountsDown) {
   activity::setFeverTime(100);
   EXPECT_TRUE(
       waitUntil([&] { return shows("Image/profit2.png") && shows("Image/touch2.png"); }, 1));
+  const engine::Node* icon = seen("Image/profit2.png").node;
+  int blinks = 0;
+  for (int frame = 0; frame < 120; ++frame) {
+    const bool wasShown = icon->visible();
+    frames(1);
+    if (!wasShown && icon->visible()) ++blinks;
+  }
+  EXPECT_EQ(blinks, 6) << "three blinks a second";
   quitToTitle();
   continueGame();
   EXPECT_EQ(Config::getFeverTime(), 0) << "fever does not carry over";
@@ -60,13 +68,13 @@ TEST_F(MainLoop, TheLargestIncomesNeverWrap) {
 }
 
 TEST_F(MainLoop, SavesOnEvery41stTickAndTogglesTheHintOnLowGround) {
-  for (const int ground : {1, 2}) {
+  for (const int ground : {0, 1, 2}) {
     play(Save{.money = "0", .pay = 2}.with("current_bottom", ground));
     wait(19.4);
     EXPECT_EQ(saved("totalmoney"), "0");
     wait(0.1);
     EXPECT_EQ(saved("totalmoney"), "40");
-    EXPECT_EQ(shows("Image/speech_bubble2.png"), ground == 1);
+    EXPECT_EQ(shows("Image/speech_bubble2.png"), ground <= 1) << ground;
     wait(20.5);
     EXPECT_EQ(saved("totalmoney"), "81");
     EXPECT_FALSE(shows("Image/speech_bubble2.png"));
@@ -79,6 +87,8 @@ TEST_F(MainLoop, SpeaksTheCurrentJobsLinesEveryThreeSeconds) {
       dynamic_cast<const engine::Label&>(*seen("Image/speech_bubble.png").node->children().at(0));
   wait(1.9);
   EXPECT_EQ(speech.text(), "");
+  wait(0.2);
+  EXPECT_NE(speech.text(), "") << "the first line comes at 3 s";
   std::set<std::string> said;
   for (int line = 0; line < 60; ++line) {
     wait(3);
@@ -139,6 +149,37 @@ TEST_F(Taps, ACaughtTicketCountsAtOnceAndOpensTheDiceWhenItLands) {
   EXPECT_EQ(Config::getLotteryCount(), 2) << "caught or missed, it comes again";
 }
 
+TEST_F(Taps, TheTicketWaitsAboveTheScreenThenFallsAcrossIt) {
+  play();
+  ASSERT_TRUE(waitUntil([&] { return shows("Image/dice.png"); }, 6));
+  const engine::Node* die = seen("Image/dice.png").node;
+  std::vector<long> waits;
+  std::vector<long> falls;
+  double lowest = 850;
+  bool falling = true;
+  bool whole = false;
+  int phase = 0;
+  for (int frame = 0; frame < 100 * 60; ++frame) {
+    frames(1);
+    ++phase;
+    lowest = std::min(lowest, die->position().y);
+    if ((die->position().y < 850) == falling) continue;
+    if (whole) (falling ? falls : waits).push_back(std::lround(phase * Harness::kFrame));
+    if (falling) {
+      EXPECT_THAT(die->position().x, testing::AllOf(testing::Ge(200), testing::Lt(1000)));
+    }
+    falling = !falling;
+    whole = true;
+    phase = 0;
+  }
+  EXPECT_NEAR(lowest, -50, 5) << "900 down, seen a frame before the end";
+  ASSERT_GE(falls.size(), 8U);
+  EXPECT_THAT(waits, testing::Each(testing::AllOf(testing::Ge(2), testing::Le(5))));
+  EXPECT_THAT(falls, testing::Each(testing::AllOf(testing::Ge(3), testing::Le(6))));
+  EXPECT_GE(std::set(falls.begin(), falls.end()).size(), 3U);
+  EXPECT_GE(std::set(waits.begin(), waits.end()).size(), 3U);
+}
+
 TEST_F(Taps, ATicketOverTheCharacterTakesEveryTapUntilItHasFlownOff) {
   play();
   Backstage::placeTicket(kCharacter);
@@ -155,16 +196,19 @@ TEST_F(Taps, ATicketOverTheCharacterTakesEveryTapUntilItHasFlownOff) {
   EXPECT_THAT(sounds(), ElementsAre("Sound/coins.ogg"));
 }
 
-TEST_F(Taps, GoToCoinsThenHelpThenBonusAndOnlyThenToTheCharacter) {
+TEST_F(Taps, GoToCoinsThenHelpThenBonusThenTicketAndOnlyThenToTheCharacter) {
   play();
   Backstage::placePickups(kCharacter, kCharacter + engine::Vec2{100, 0});
+  Backstage::placeTicket(kCharacter + engine::Vec2{160, 0});
   tap(kCharacter + engine::Vec2{50, 0});
   tap(kCharacter + engine::Vec2{50, 0});
   EXPECT_EQ(Config::getHelpCount(), 1);
   EXPECT_THAT(sounds(), IsEmpty());
 
   tap(kCharacter + engine::Vec2{160, 0});
-  EXPECT_THAT(sounds(), ElementsAre("Sound/bonus_item.ogg", "Sound/money_drop.ogg"));
+  EXPECT_THAT(sounds(), ElementsAre("Sound/bonus_item.ogg", "Sound/money_drop.ogg"))
+      << "the bonus before the ticket";
+  EXPECT_EQ(Config::getLotteryCount(), 0);
   const engine::Rect overCharacter{500, 250, 280, 200};
   const auto coinOverCharacter = [&]() -> std::optional<engine::Vec2> {
     for (const Seen& coin : coins()) {

@@ -61,9 +61,12 @@ class CutScene : public GameTest {
 TEST_F(CutScene, FittingRoom) {
   changeInto(1);
   const std::string frozen = figure();
-  EXPECT_TRUE(shows("Image/jobname/2.png"));
+  const engine::Node* name = seen("Image/jobname/2.png").node;
+  at(1);
+  EXPECT_EQ(name->opacity(), engine::kOpaque) << "faded in in 0.5 s and held for 0.6 s";
+  at(1.65);
+  EXPECT_FALSE(shows("Image/jobname/2.png")) << "and faded out in 0.5 s";
   at(2.3);
-  EXPECT_FALSE(shows("Image/jobname/2.png"));
   const engine::Node* room = seen("Image/job_change/fitting_room_2.png").node;
   EXPECT_THAT(room->position(), IsAt(640, 324));
   EXPECT_EQ(figure(), frozen);
@@ -184,6 +187,67 @@ TEST_F(CutScene, LeavingInTheMiddleLosesNothing) {
   for (int frame = 0; frame < 4; ++frame, wait(0.25)) cells.push_back(figure());
   EXPECT_THAT(cells, ElementsAre("6.png 682,0", "6.png 0,341", "6.png 341,341", "6.png 682,341"))
       << "this job's loop is slower on a new screen";
+}
+
+using Character = GameTest;
+
+// Each job loops its own cells of its own sheet, a cell every 0.2 s (job 2 every 0.25 s on a newly
+// built screen), scaled so that either size of cell stands as tall.
+TEST_F(Character, EachJobLoopsItsOwnCells) {
+  const struct {
+    int job;
+    const char* sheet;
+    double side;
+    std::vector<int> cells;
+  } looks[] = {
+      {0, "Image/character/5.png", 341, {0, 1, 2, 3, 2, 1, 0}},
+      {1, "Image/character/1.png", 256, {0, 1, 2, 3, 2, 1, 0}},
+      {2, "Image/character/6.png", 341, {0, 0, 0, 1, 2, 3, 4, 5, 6, 6, 6}},
+      {3, "Image/character/1.png", 256, {4, 5, 6, 7, 6, 5, 4}},
+      {4, "Image/character/1.png", 256, {8, 9, 10, 11, 12, 13, 14}},
+      {5, "Image/character/2.png", 256, {0, 1, 2, 3, 2, 1, 0}},
+      {6, "Image/character/7.png", 341, {0, 1, 2, 3, 4, 5, 6}},
+      {7, "Image/character/2.png", 256, {4, 5, 6, 7, 6, 5, 4}},
+      {8, "Image/character/5.png", 341, {4, 5, 6, 7, 6, 5, 4}},
+      {9, "Image/character/2.png", 256, {8, 9, 10, 11, 10, 9, 8}},
+      {10, "Image/character/2.png", 256, {12, 13, 14, 15, 14, 13, 12}},
+      {11, "Image/character/3.png", 256, {0, 1, 2, 3, 2, 1, 0}},
+      {12, "Image/character/3.png", 256, {4, 5, 6, 7, 6, 5, 4}},
+      {13, "Image/character/3.png", 256, {8, 9, 10, 11, 12, 13, 14}},
+      {14, "Image/character/8.png", 341, {0, 1, 2, 3, 2, 1, 0}},
+      {15, "Image/character/4.png", 256, {0, 1, 2, 3, 2, 1, 0}},
+      {16, "Image/character/4.png", 256, {4, 5, 6, 7, 6, 5, 4}},
+      {17, "Image/character/8.png", 341, {4, 5, 6, 7, 6, 5, 4}},
+      {18, "Image/character/4.png", 256, {8, 9, 10, 11, 10, 9, 8}},
+      {19, "Image/character/4.png", 256, {12, 13, 14, 15, 14, 13, 12}},
+      {20, "Image/character/9.png", 256, {0, 1, 2, 3, 4, 5, 6}},
+      {21, "Image/character/9.png", 256, {8, 9, 10, 11, 10, 9, 8}},
+      {22, "Image/character/11.png", 341, {0, 1, 2, 3, 2, 1, 0}},
+      {23, "Image/character/9.png", 256, {12, 13, 14, 15, 14, 13, 12}},
+      {24, "Image/character/10.png", 256, {0, 1, 2, 3, 2, 1, 0}},
+  };
+  play();
+  for (const auto& [job, sheet, side, cells] : looks) {
+    quitToTitle();
+    engine::settings().setInt("current_job", job);
+    continueGame();
+    const double perFrame = job == 2 ? 0.25 : 0.2;
+    const int perRow = side == 341 ? 3 : 4;
+    // The screen is one second old; halfway through a frame from here on.
+    double age = 1;
+    for (std::size_t shown = 0; shown < cells.size(); ++shown) {
+      const double next = 1.1 + static_cast<double>(shown) * perFrame;
+      wait(next - age);
+      age = next;
+      const int cell = cells.at(static_cast<std::size_t>(age / perFrame) % cells.size());
+      const std::optional<Seen> figure = find(sheet);
+      ASSERT_TRUE(figure.has_value()) << job;
+      EXPECT_EQ(figure->crop, (Rect{(cell % perRow) * side, (cell / perRow) * side, side, side}))
+          << job << " at " << age;
+      EXPECT_NEAR(figure->box.height, side == 341 ? 477.4 : 384, 1e-3) << job;
+      EXPECT_THAT(figure->box.centre(), IsAt(640, 350)) << job;
+    }
+  }
 }
 
 using Scenery = GameTest;

@@ -168,6 +168,7 @@ class Offers : public GameTest {
   void open() { tap("Image/parttimer_non.png"); }
   void choose(std::string_view name) { tap(fmt::format("Image/fevertime/{}_non.png", name)); }
   int locks() { return count("Image/fevertime/video_disabled.png"); }
+  bool isOpen() { return shows("Image/fevertime/popup_background.png"); }
 };
 
 TEST_F(Offers, TheIntroShowsOnceAndTheAppButtonsOnlyCall) {
@@ -181,9 +182,10 @@ TEST_F(Offers, TheIntroShowsOnceAndTheAppButtonsOnlyCall) {
   calls();
   open();
   tap("Image/close.png");
-  EXPECT_FALSE(shows("Image/fevertime/popup_background.png"));
+  EXPECT_FALSE(isOpen());
   open();
   choose("app");
+  EXPECT_FALSE(isOpen());
   Backstage::tapOffers(7);
   EXPECT_THAT(calls(), ElementsAre("startAdPop", "startAppPang"));
 }
@@ -193,6 +195,7 @@ TEST_F(Offers, EachVideoStartsFeverOnTheDesktop) {
   for (const char* video : {"video1", "video2", "video3"}) {
     open();
     choose(video);
+    EXPECT_FALSE(isOpen()) << video;
   }
   Backstage::tapOffers(8);
   EXPECT_THAT(calls(), ElementsAre("showUnity", "showADColony", "showVungle", "showViscuit"));
@@ -234,6 +237,7 @@ TEST_F(Offers, TheReviewDoublesTheMoneyOncePerInstallation) {
   play({.money = "1234"});
   open();
   choose("review");
+  EXPECT_FALSE(isOpen());
   EXPECT_THAT(calls(), ElementsAre("goToMarket(2)"));
   EXPECT_EQ(saved("totalmoney"), "2468");
 
