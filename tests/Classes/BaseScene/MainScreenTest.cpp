@@ -1,9 +1,11 @@
 #include <climits>
+#include <map>
 #include <set>
 #include <span>
 
 #include "Classes/App/Activity.h"
 #include "Classes/BaseScene/BaseScene.h"
+#include "engine/backend/Bitmap.h"
 #include "tests/support/GameTest.h"
 
 using testing::ElementsAre;
@@ -18,6 +20,83 @@ TEST(Captions, GroupDigitsOfAnyLength) {
   EXPECT_EQ(BaseScene::getGainMoney(123'456), "+ 123,456");
   EXPECT_EQ(BaseScene::getSpecMsg(2, 50'000), "2,000\n\n50,000");
   EXPECT_EQ(BaseScene::toString(-5), "-5");
+}
+
+using Layout = GameTest;
+
+TEST_F(Layout, EveryPieceOfTheScreenStandsInItsPlace) {
+  play({.money = "56789", .touchPay = 7, .tickets = 1});
+  const struct {
+    const char* picture;
+    std::vector<engine::Vec2> centres;
+  } pieces[] = {
+      {"Image/game_bg.png", {{640, 360}}},
+      {"Image/default_house.png", {{640, 360}}},
+      {"Image/bottom_earth.png", {{640, 105.984}}},
+      {"Image/buy_non.png", {{120, 188}}},
+      {"Image/upgrade_non.png", {{1160, 188}}},
+      {"Image/back_non.png", {{1220, 560}}},
+      {"Image/sound_non.png", {{1220, 460}}},
+      {"Image/parttimer_non.png", {{75, 560}}},
+      {"Image/gamble_non.png", {{75, 460}}},
+      {"Image/jobname/default.png", {{640, 468}}},
+      {"Image/treasure/default.png",
+       {{321.28, 131.04}, {943.36, 161.28}, {834.56, 326.16}, {395.52, 231.12}, {289.28, 172.8}}},
+      {"Image/profit.png", {{179.2, 670}}},
+      {"Image/profit2_default.png", {{46.08, 669.6}}},
+      {"Image/touch2_default.png", {{972.8, 670.32}}},
+      {"Image/money.png", {{650, 670}}},
+      {"Image/touch.png", {{1110, 670}}},
+      {"Image/speech_bubble.png", {{320, 478.8}}},
+  };
+  const std::vector<Seen> shown = harness->view();
+  for (const auto& [picture, centres] : pieces) {
+    std::vector<engine::Vec2> found;
+    for (const Seen& node : shown) {
+      if (node.picture == picture) found.push_back(node.box.centre());
+    }
+    std::vector<testing::Matcher<engine::Vec2>> places;
+    for (const engine::Vec2 centre : centres) places.emplace_back(IsAt(centre.x, centre.y));
+    EXPECT_THAT(found, testing::UnorderedElementsAreArray(places)) << picture;
+  }
+
+  // The sky shows through the background.
+  EXPECT_EQ(engine::backend::colorOf(harness->shoot().at(1000, 330)),
+            (engine::Color{143, 214, 245}));
+
+  // Back to front.
+  std::vector<std::ptrdiff_t> order;
+  for (const char* picture :
+       {"Image/game_bg.png", "Image/default_house.png", "Image/bottom_earth.png",
+        "Image/buy_non.png", "Image/speech_bubble.png", "Image/character/5.png",
+        "Image/profit2_default.png", "Image/jobname/default.png"}) {
+    order.push_back(std::ranges::find(shown, picture, &Seen::picture) - shown.begin());
+  }
+  EXPECT_TRUE(std::ranges::is_sorted(order)) << testing::PrintToString(order);
+
+  const struct {
+    const char* text;
+    engine::Vec2 centre;
+    double size;
+    engine::Size box;
+    engine::Color color;
+  } amounts[] = {
+      {"0", {57.6, 672}, 30, {450, 50}, {116, 179, 0}},
+      {"56,789", {580, 672}, 35, {550, 50}, {162, 78, 43}},
+      {"7", {965, 670}, 30, {450, 50}, {255, 140, 36}},
+  };
+  for (const auto& [text, centre, size, box, color] : amounts) {
+    const Seen label = seen(text);
+    EXPECT_THAT(label.box.centre(), IsAt(centre.x, centre.y)) << text;
+    EXPECT_EQ(label.box.size(), box) << text;
+    const engine::TextStyle& style =
+        std::get<std::shared_ptr<const engine::TextBlock>>(label.node->look().value())->style;
+    EXPECT_EQ(style.size, size) << text;
+    EXPECT_EQ(style.align, engine::Align::Right) << text;
+    EXPECT_EQ(style.color, color) << text;
+    EXPECT_EQ(style.outline.color, engine::kBlack) << text;
+    EXPECT_EQ(style.outline.width, 2) << text;
+  }
 }
 
 using MainLoop = GameTest;
@@ -122,7 +201,10 @@ TEST_F(Taps, OnTheCharacterAllPayButRingAtMostEveryEightTenthsOfASecond) {
   tap({640, 100});
   EXPECT_EQ(money(), "525");
   EXPECT_THAT(sounds(), ElementsAre("Sound/coins.ogg"));
-  wait(0.7);
+  wait(0.5);
+  tap(kCharacter);
+  EXPECT_THAT(sounds(), IsEmpty()) << "0.7 s after the first";
+  wait(0.1);
   tap(kCharacter);
   EXPECT_THAT(sounds(), ElementsAre("Sound/coins.ogg"));
 }
@@ -209,6 +291,17 @@ TEST_F(Taps, GoToCoinsThenHelpThenBonusThenTicketAndOnlyThenToTheCharacter) {
   EXPECT_THAT(sounds(), ElementsAre("Sound/bonus_item.ogg", "Sound/money_drop.ogg"))
       << "the bonus before the ticket";
   EXPECT_EQ(Config::getLotteryCount(), 0);
+  // Each coin falls from above the screen to below it in 3.5 or 4.5 s.
+  wait(1);
+  std::map<const engine::Node*, double> heights;
+  for (const Seen& coin : coins()) heights[coin.node] = coin.node->position().y;
+  ASSERT_FALSE(heights.empty());
+  frames(6);
+  for (const auto& [coin, before] : heights) {
+    EXPECT_THAT((before - coin->position().y) / 0.1,
+                testing::AnyOf(testing::DoubleNear(1100 / 3.5, 1e-6),
+                               testing::DoubleNear(1100 / 4.5, 1e-6)));
+  }
   const engine::Rect overCharacter{500, 250, 280, 200};
   const auto coinOverCharacter = [&]() -> std::optional<engine::Vec2> {
     for (const Seen& coin : coins()) {
@@ -230,6 +323,11 @@ using MainMenu = GameTest;
 
 TEST_F(MainMenu, SwitchesTheSoundForGood) {
   play();
+  for (const char* panel : {"Image/buy_non.png", "Image/upgrade_non.png"}) {
+    tap(panel);
+    EXPECT_THAT(sounds(), ElementsAre("Sound/spec_click.ogg")) << panel;
+    tap("Image/close.png");
+  }
   tap("Image/sound_non.png");
   EXPECT_EQ(harness->record().music, Record::Music::Stopped);
   restart();
@@ -246,6 +344,8 @@ TEST_F(MainMenu, QuittingAsksThenSavesAndSendsTheBalanceAsTheScore) {
   activity::addMoney(42);
   harness->back();
   harness->back();
+  EXPECT_EQ(harness->view().back().text, "ゲームデータを保存して終了しますか？")
+      << "drawn over all";
   tap({640, 560});
   tap("Image/cancel_non.png");
   EXPECT_FALSE(shows("ゲームデータを保存して終了しますか？"));
@@ -296,6 +396,9 @@ TEST_F(Shops, SellOnlyForMoreThanThePrice) {
     EXPECT_EQ(Config::getHelpCount(), offer.helps);
     EXPECT_TRUE(shows(std::to_string(offer.tickets + offer.helps)));
     EXPECT_TRUE(shows(offer.helps > 0 ? "Image/help.png" : "Image/gamble_non.png"));
+    if (offer.helps > 0) {
+      EXPECT_THAT(placeOf("Image/help.png"), IsAt(1205, 350));
+    }
   }
 }
 
@@ -308,6 +411,7 @@ TEST_F(Shops, ShowOneToastAtATime) {
   tapInShop("Image/cancel_non.png");
   EXPECT_FALSE(shows(kNoMoneyToast) || shows("Image/board2.png"));
   tapInShop("Image/buy1.png");
+  EXPECT_THAT(placeOf(kNoMoneyToast), IsAt(640, 200));
   wait(1);
   tapInShop("Image/buy2.png");
   EXPECT_EQ(count(kNoMoneyToast), 1);
@@ -336,8 +440,10 @@ TEST_F(ScratchCard, OpensOnThe42ndRubAndPaysOnce) {
     rub(1);
     rub(60);
     EXPECT_EQ(Config::getTotalM(), won);
+    sounds();
     wait(4);
     EXPECT_EQ(Config::getTotalM(), won += prize);
+    EXPECT_THAT(sounds(), ElementsAre("Sound/coins.ogg"));
     EXPECT_FALSE(shows("Image/bg_bonus_2.png"));
   }
   EXPECT_GT(won, 0);

@@ -61,7 +61,12 @@ class CutScene : public GameTest {
 TEST_F(CutScene, FittingRoom) {
   changeInto(1);
   const std::string frozen = figure();
-  const engine::Node* name = seen("Image/jobname/2.png").node;
+  const Seen shownName = seen("Image/jobname/2.png");
+  const engine::Node* name = shownName.node;
+  EXPECT_THAT(shownName.box.centre(), IsAt(640, 468));
+  EXPECT_NEAR(shownName.box.width,
+              0.7 * Sprite(SpriteFrame::whole("Image/jobname/default.png")).size().width, 1e-3)
+      << "drawn into the default picture's size, at 0.7";
   at(1);
   EXPECT_EQ(name->opacity(), engine::kOpaque) << "faded in in 0.5 s and held for 0.6 s";
   at(1.65);
@@ -119,6 +124,8 @@ TEST_F(CutScene, Transform) {
   EXPECT_FALSE(shows(flash)) << "hidden for the first half of each blink";
   at(0.2);
   EXPECT_TRUE(shows(flash));
+  at(0.3);
+  EXPECT_FALSE(shows(flash)) << "fifteen blinks in 4 s";
   at(1.25);
   const Seen spinner = seen("Image/job_change/job_change2.png");
   EXPECT_THAT(spinner.box.centre(), IsAt(640, 489.6));
@@ -156,7 +163,9 @@ TEST_F(CutScene, Hole) {
     at(1);
     EXPECT_EQ(figure(), c.before);
     EXPECT_NEAR(figures().back().box.width, c.beforeSide * 1.5, 1e-3);
-    EXPECT_THAT(seen("Image/job_change/hole.png").node->scale(), IsAt(1, 1));
+    const Seen hole = seen("Image/job_change/hole.png");
+    EXPECT_THAT(hole.node->scale(), IsAt(1, 1));
+    EXPECT_THAT(hole.box.centre(), IsAt(640, 159.84));
     at(2);
     EXPECT_TRUE(figures().empty());
     at(3);
@@ -317,6 +326,29 @@ TEST_F(Scenery, ATreasureShowsAtItsOwnSizeWhateverTheSlotShowedBefore) {
 
   play(Save{}.with("treasure3_level", 1));
   expectSlot("Image/treasure/8.png", {857.6, 274.32}, big);
+}
+
+TEST_F(Scenery, EveryTreasureStandsInItsPlaceOnANewScreen) {
+  // By level, then slot. Two of the last row sit higher here than when just bought.
+  const std::array<std::array<Vec2, 5>, 5> places{{
+      {{{321.28, 158.4}, {943.36, 161.28}, {834.56, 326.16}, {421.12, 269.28}, {294.4, 203.04}}},
+      {{{321.28, 217.44}, {947.2, 181.44}, {857.6, 274.32}, {441.6, 326.16}, {998.4, 349.2}}},
+      {{{321.28, 187.92}, {947.2, 203.76}, {852.48, 308.16}, {437.76, 187.92}, {984.32, 342}}},
+      {{{299.52, 300.96}, {943.36, 277.92}, {866.56, 328.32}, {431.36, 279.36}, {966.4, 144}}},
+      {{{309.76, 171.36}, {956.16, 349.92}, {396.8, 259.2}, {833.28, 270}, {938.24, 165.6}}},
+  }};
+  play();
+  for (int level = 0; level < 5; ++level) {
+    quitToTitle();
+    for (int slot = 0; slot < 5; ++slot)
+      engine::settings().setInt(fmt::format("treasure{}_level", slot + 1), level);
+    continueGame();
+    for (int slot = 0; slot < 5; ++slot) {
+      const Vec2 place = places.at(level).at(slot);
+      const std::string picture = fmt::format("Image/treasure/{}.png", 5 * level + slot + 1);
+      EXPECT_THAT(placeOf(picture), IsAt(place.x, place.y)) << picture;
+    }
+  }
 }
 
 TEST_F(Scenery, StoredValuesOutOfRangeLeaveTheDefaults) {

@@ -173,7 +173,10 @@ class Offers : public GameTest {
 
 TEST_F(Offers, TheIntroShowsOnceAndTheAppButtonsOnlyCall) {
   play(Save{}.with("is_intro", 1));
-  EXPECT_TRUE(shows("Image/intro.png"));
+  const std::vector<Seen> drawn = harness->view();
+  ASSERT_GE(drawn.size(), 2U);
+  EXPECT_EQ(drawn.rbegin()[1].picture, "Image/intro.png") << "over everything but its close button";
+  EXPECT_EQ(drawn.back().picture, "Image/close.png");
   tap("Image/close.png");
   EXPECT_FALSE(shows("Image/intro.png"));
   restart();

@@ -215,7 +215,9 @@ TEST_F(Stages, TheFriendSweepsUpWhatHePassesAndNothingSpawnsMeanwhile) {
   playStage(13);
   wait(40);
   Config::setExp(3000);
+  sounds();
   Backstage::start("bonus-friend");
+  EXPECT_THAT(sounds(), ElementsAre("Sound/brother_help.ogg"));
   wait(2.2);
   const double friendsX =
       placeOf(shows("Image/brother.png") ? "Image/brother.png" : "Image/brother2.png").x;
