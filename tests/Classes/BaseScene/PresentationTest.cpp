@@ -364,7 +364,17 @@ TEST_F(Scenery, StoredValuesOutOfRangeLeaveTheDefaults) {
   }
 }
 
-TEST_F(Scenery, TheLastGateRaisesTheGroundWhenTheScreenIsBuilt) {
+TEST_F(Scenery, EachTierHasItsGroundAndTheLastGateRaisesItWhenTheScreenIsBuilt) {
+  const std::array grounds{"Image/bottom_earth.png", "Image/bottom_bronze.png",
+                           "Image/bottom_silver.png", "Image/bottom_gold.png",
+                           "Image/bottom_platinum.png"};
+  play();
+  for (std::size_t tier = 0; tier < grounds.size(); ++tier) {
+    quitToTitle();
+    engine::settings().setInt("current_bottom", static_cast<int>(tier));
+    continueGame();
+    EXPECT_TRUE(shows(grounds.at(tier))) << tier;
+  }
   for (const auto& [level, ground] :
        {std::pair{9, "Image/bottom_gold.png"}, {10, "Image/bottom_platinum.png"}}) {
     play(Save{}.withJobs(20, level).owning(60).with("current_bottom", 3));
