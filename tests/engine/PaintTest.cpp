@@ -348,6 +348,7 @@ TEST_F(Transitions, RunInTheirOwnDirection) {
       {13, top, bottom},
       {15, {1180, 690}, {1180, 400}},
       {16, {100, 30}, bottom},
+      {31, {853, 360}, {200, 360}},
       {33, left, right},
       {34, right, left},
       {35, top, bottom},

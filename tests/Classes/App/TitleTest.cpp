@@ -5,6 +5,26 @@ using testing::IsEmpty;
 
 namespace {
 
+// Whether the screen shows that moment of a transition of that kind.
+testing::AssertionResult showsTransition(int kind, double progress) {
+  const std::optional<engine::Collage> shown = engine::director().compose().collage;
+  if (!shown) return testing::AssertionFailure() << "no transition";
+  const engine::Collage expected = engine::transitionCollage(kind, progress);
+  const auto near = [](engine::Vec2 a, engine::Vec2 b) {
+    return std::abs(a.x - b.x) < 1e-6 && std::abs(a.y - b.y) < 1e-6;
+  };
+  const auto samePatch = [&](const engine::Patch& a, const engine::Patch& b) {
+    return a.source == b.source && a.opacity == b.opacity &&
+           std::ranges::equal(a.corners, b.corners, [&](const auto& one, const auto& other) {
+             return near(one.inScene, other.inScene) && near(one.onScreen, other.onScreen);
+           });
+  };
+  if (std::ranges::equal(shown->patches, expected.patches, samePatch))
+    return testing::AssertionSuccess();
+  return testing::AssertionFailure()
+         << "another transition than kind " << kind << " at " << progress;
+}
+
 using Title = GameTest;
 
 TEST_F(Title, LaunchesWithItsViewAndContext) {
@@ -43,6 +63,14 @@ TEST_F(Title, OffersOnlyANewGameUntilOneHasBeenStarted) {
   tap({640, 160});
   EXPECT_THAT(calls(), ElementsAre("startAd", "hiddenAd", "showAd"));
   EXPECT_EQ(engine::director().compose().collage.value().patches.size(), 2);
+  // The counter-clockwise radial wipe, over one second; the taps took three frames of it.
+  int shown = 3;
+  for (const int frame : {14, 44, 59}) {
+    frames(frame - std::exchange(shown, frame));
+    EXPECT_TRUE(showsTransition(1, frame * Harness::kFrame)) << frame;
+  }
+  frames(1);
+  EXPECT_FALSE(engine::director().compose().collage.has_value());
 
   wait(1);
   quitToTitle();
@@ -74,7 +102,10 @@ TEST_F(Title, ANewGameAsksFirstAndThenClearsTheSaveInOneGo) {
   save.writeTo(options.save);
   launch();
   tap("Image/btn_new_non.png");
-  EXPECT_TRUE(shows("保存したデータをリセットして最初からスタートしますか?"));
+  const Seen board = seen("Image/board3.png");
+  EXPECT_THAT(seen("保存したデータをリセットして最初からスタートしますか?").box.centre(),
+              IsAt(640, board.box.y + 220));
+  EXPECT_EQ(board.node->parent()->opacity(), 80) << "the title dims behind it";
   tap("Image/cancel_non.png");
   EXPECT_FALSE(shows("Image/board3.png"));
   EXPECT_EQ(saved(jobKey(7)), "10");
@@ -121,6 +152,13 @@ TEST_F(Title, ItsLinksPopupAndCloudsWork) {
   calls();
   EXPECT_FALSE(shows("Image/download_non.png") || shows("Image/landscape.png"));
   Backstage::showTitleExtras();
+  for (const auto& [picture, x, y] : {std::tuple{"Image/title_building.png", 640.0, 339.84},
+                                      {"Image/title_logo.png", 670, 522},
+                                      {"Image/title_floor.png", 640, 105.84},
+                                      {"Image/title_ch.png", 313.6, 281.52},
+                                      {"Image/download_non.png", 211.2, 114.56},
+                                      {"Image/download2_non.png", 1068.8, 114.56}})
+    EXPECT_THAT(placeOf(picture), IsAt(x, y)) << picture;
   for (const char* button :
        {"Image/download_non.png", "Image/download2_non.png", "Image/btn_apps_non.png"})
     tap(button);
@@ -133,6 +171,16 @@ TEST_F(Title, ItsLinksPopupAndCloudsWork) {
               ElementsAre("goToMarket(0)", "goToMarket(1)", "appsActivity", "goToMarket(3)"));
 
   wait(8);
+  // Each cloud drifts across in 16 to 25 whole seconds.
+  const std::array clouds{"Image/cloud_1.png", "Image/cloud_2.png", "Image/cloud_3.png"};
+  std::vector<double> before;
+  for (const char* picture : clouds) before.push_back(placeOf(picture).x);
+  wait(1);
+  for (std::size_t index = 0; index < clouds.size(); ++index) {
+    const double seconds = 1980 / (placeOf(clouds.at(index)).x - before.at(index));
+    EXPECT_NEAR(seconds, std::round(seconds), 1e-6) << clouds.at(index);
+    EXPECT_THAT(seconds, testing::AllOf(testing::Ge(16), testing::Le(25))) << clouds.at(index);
+  }
   const engine::Node* cloud = seen("Image/cloud_1.png").node;
   EXPECT_TRUE(waitUntil([&] { return cloud->position().x > 1679; }, 17));
   EXPECT_TRUE(waitUntil([&] { return cloud->position().x < -299; }, 25));

@@ -1,10 +1,12 @@
 #include <climits>
+#include <map>
 #include <set>
 #include <span>
 
 #include "Classes/App/Activity.h"
 #include "Classes/BaseScene/BaseScene.h"
 #include "engine/Label.h"
+#include "engine/backend/Bitmap.h"
 #include "engine/backend/Typesetter.h"
 #include "tests/support/GameTest.h"
 
@@ -20,6 +22,83 @@ TEST(Captions, GroupDigitsOfAnyLength) {
   EXPECT_EQ(BaseScene::getGainMoney(123'456), "+ 123,456");
   EXPECT_EQ(BaseScene::getSpecMsg(2, 50'000), "2,000\n\n50,000");
   EXPECT_EQ(BaseScene::toString(-5), "-5");
+}
+
+using Layout = GameTest;
+
+TEST_F(Layout, EveryPieceOfTheScreenStandsInItsPlace) {
+  play({.money = "56789", .touchPay = 7, .tickets = 1});
+  const struct {
+    const char* picture;
+    std::vector<engine::Vec2> centres;
+  } pieces[] = {
+      {"Image/game_bg.png", {{640, 360}}},
+      {"Image/default_house.png", {{640, 360}}},
+      {"Image/bottom_earth.png", {{640, 105.984}}},
+      {"Image/buy_non.png", {{120, 188}}},
+      {"Image/upgrade_non.png", {{1160, 188}}},
+      {"Image/back_non.png", {{1220, 560}}},
+      {"Image/sound_non.png", {{1220, 460}}},
+      {"Image/parttimer_non.png", {{75, 560}}},
+      {"Image/gamble_non.png", {{75, 460}}},
+      {"Image/jobname/default.png", {{640, 468}}},
+      {"Image/treasure/default.png",
+       {{321.28, 131.04}, {943.36, 161.28}, {834.56, 326.16}, {395.52, 231.12}, {289.28, 172.8}}},
+      {"Image/profit.png", {{179.2, 670}}},
+      {"Image/profit2_default.png", {{46.08, 669.6}}},
+      {"Image/touch2_default.png", {{972.8, 670.32}}},
+      {"Image/money.png", {{650, 670}}},
+      {"Image/touch.png", {{1110, 670}}},
+      {"Image/speech_bubble.png", {{320, 478.8}}},
+  };
+  const std::vector<Seen> shown = harness->view();
+  for (const auto& [picture, centres] : pieces) {
+    std::vector<engine::Vec2> found;
+    for (const Seen& node : shown) {
+      if (node.picture == picture) found.push_back(node.box.centre());
+    }
+    std::vector<testing::Matcher<engine::Vec2>> places;
+    for (const engine::Vec2 centre : centres) places.emplace_back(IsAt(centre.x, centre.y));
+    EXPECT_THAT(found, testing::UnorderedElementsAreArray(places)) << picture;
+  }
+
+  // The sky shows through the background.
+  EXPECT_EQ(engine::backend::colorOf(harness->shoot().at(1000, 330)),
+            (engine::Color{143, 214, 245}));
+
+  // Back to front.
+  std::vector<std::ptrdiff_t> order;
+  for (const char* picture :
+       {"Image/game_bg.png", "Image/default_house.png", "Image/bottom_earth.png",
+        "Image/buy_non.png", "Image/speech_bubble.png", "Image/character/5.png",
+        "Image/profit2_default.png", "Image/jobname/default.png"}) {
+    order.push_back(std::ranges::find(shown, picture, &Seen::picture) - shown.begin());
+  }
+  EXPECT_TRUE(std::ranges::is_sorted(order)) << testing::PrintToString(order);
+
+  const struct {
+    const char* text;
+    engine::Vec2 centre;
+    double size;
+    engine::Size box;
+    engine::Color color;
+  } amounts[] = {
+      {"0", {57.6, 672}, 30, {450, 50}, {116, 179, 0}},
+      {"56,789", {580, 672}, 35, {550, 50}, {162, 78, 43}},
+      {"7", {965, 670}, 30, {450, 50}, {255, 140, 36}},
+  };
+  for (const auto& [text, centre, size, box, color] : amounts) {
+    const Seen label = seen(text);
+    EXPECT_THAT(label.box.centre(), IsAt(centre.x, centre.y)) << text;
+    EXPECT_EQ(label.box.size(), box) << text;
+    const engine::TextStyle& style =
+        std::get<std::shared_ptr<const engine::TextBlock>>(label.node->look().value())->style;
+    EXPECT_EQ(style.size, size) << text;
+    EXPECT_EQ(style.align, engine::Align::Right) << text;
+    EXPECT_EQ(style.color, color) << text;
+    EXPECT_EQ(style.outline.color, engine::kBlack) << text;
+    EXPECT_EQ(style.outline.width, 2) << text;
+  }
 }
 
 using MainLoop = GameTest;
@@ -47,6 +126,14 @@ TEST_F(MainLoop, FeverPaysTenfoldAndCountsDown) {
   activity::setFeverTime(100);
   EXPECT_TRUE(
       waitUntil([&] { return shows("Image/profit2.png") && shows("Image/touch2.png"); }, 1));
+  const engine::Node* icon = seen("Image/profit2.png").node;
+  int blinks = 0;
+  for (int frame = 0; frame < 120; ++frame) {
+    const bool wasShown = icon->visible();
+    frames(1);
+    if (!wasShown && icon->visible()) ++blinks;
+  }
+  EXPECT_EQ(blinks, 6) << "three blinks a second";
   quitToTitle();
   continueGame();
   EXPECT_EQ(Config::getFeverTime(), 0) << "fever does not carry over";
@@ -179,13 +266,13 @@ TEST_F(TopBars, EachAmountKeepsToOneLineInsideItsBarAtAnyLength) {
 }
 
 TEST_F(MainLoop, SavesOnEvery41stTickAndTogglesTheHintOnLowGround) {
-  for (const int ground : {1, 2}) {
+  for (const int ground : {0, 1, 2}) {
     play(Save{.money = "0", .pay = 2}.with("current_bottom", ground));
     wait(19.4);
     EXPECT_EQ(saved("totalmoney"), "0");
     wait(0.1);
     EXPECT_EQ(saved("totalmoney"), "40");
-    EXPECT_EQ(shows("Image/speech_bubble2.png"), ground == 1);
+    EXPECT_EQ(shows("Image/speech_bubble2.png"), ground <= 1) << ground;
     wait(20.5);
     EXPECT_EQ(saved("totalmoney"), "81");
     EXPECT_FALSE(shows("Image/speech_bubble2.png"));
@@ -198,6 +285,8 @@ TEST_F(MainLoop, SpeaksTheCurrentJobsLinesEveryThreeSeconds) {
       dynamic_cast<const engine::Label&>(*seen("Image/speech_bubble.png").node->children().at(0));
   wait(1.9);
   EXPECT_EQ(speech.text(), "");
+  wait(0.2);
+  EXPECT_NE(speech.text(), "") << "the first line comes at 3 s";
   std::set<std::string> said;
   for (int line = 0; line < 60; ++line) {
     wait(3);
@@ -231,7 +320,10 @@ TEST_F(Taps, OnTheCharacterAllPayButRingAtMostEveryEightTenthsOfASecond) {
   tap({640, 100});
   EXPECT_EQ(money(), "525");
   EXPECT_THAT(sounds(), ElementsAre("Sound/coins.ogg"));
-  wait(0.7);
+  wait(0.5);
+  tap(kCharacter);
+  EXPECT_THAT(sounds(), IsEmpty()) << "0.7 s after the first";
+  wait(0.1);
   tap(kCharacter);
   EXPECT_THAT(sounds(), ElementsAre("Sound/coins.ogg"));
 }
@@ -258,6 +350,37 @@ TEST_F(Taps, ACaughtTicketCountsAtOnceAndOpensTheDiceWhenItLands) {
   EXPECT_EQ(Config::getLotteryCount(), 2) << "caught or missed, it comes again";
 }
 
+TEST_F(Taps, TheTicketWaitsAboveTheScreenThenFallsAcrossIt) {
+  play();
+  ASSERT_TRUE(waitUntil([&] { return shows("Image/dice.png"); }, 6));
+  const engine::Node* die = seen("Image/dice.png").node;
+  std::vector<long> waits;
+  std::vector<long> falls;
+  double lowest = 850;
+  bool falling = true;
+  bool whole = false;
+  int phase = 0;
+  for (int frame = 0; frame < 100 * 60; ++frame) {
+    frames(1);
+    ++phase;
+    lowest = std::min(lowest, die->position().y);
+    if ((die->position().y < 850) == falling) continue;
+    if (whole) (falling ? falls : waits).push_back(std::lround(phase * Harness::kFrame));
+    if (falling) {
+      EXPECT_THAT(die->position().x, testing::AllOf(testing::Ge(200), testing::Lt(1000)));
+    }
+    falling = !falling;
+    whole = true;
+    phase = 0;
+  }
+  EXPECT_NEAR(lowest, -50, 5) << "900 down, seen a frame before the end";
+  ASSERT_GE(falls.size(), 8U);
+  EXPECT_THAT(waits, testing::Each(testing::AllOf(testing::Ge(2), testing::Le(5))));
+  EXPECT_THAT(falls, testing::Each(testing::AllOf(testing::Ge(3), testing::Le(6))));
+  EXPECT_GE(std::set(falls.begin(), falls.end()).size(), 3U);
+  EXPECT_GE(std::set(waits.begin(), waits.end()).size(), 3U);
+}
+
 TEST_F(Taps, ATicketOverTheCharacterTakesEveryTapUntilItHasFlownOff) {
   play();
   Backstage::placeTicket(kCharacter);
@@ -274,16 +397,30 @@ TEST_F(Taps, ATicketOverTheCharacterTakesEveryTapUntilItHasFlownOff) {
   EXPECT_THAT(sounds(), ElementsAre("Sound/coins.ogg"));
 }
 
-TEST_F(Taps, GoToCoinsThenHelpThenBonusAndOnlyThenToTheCharacter) {
+TEST_F(Taps, GoToCoinsThenHelpThenBonusThenTicketAndOnlyThenToTheCharacter) {
   play();
   Backstage::placePickups(kCharacter, kCharacter + engine::Vec2{100, 0});
+  Backstage::placeTicket(kCharacter + engine::Vec2{160, 0});
   tap(kCharacter + engine::Vec2{50, 0});
   tap(kCharacter + engine::Vec2{50, 0});
   EXPECT_EQ(Config::getHelpCount(), 1);
   EXPECT_THAT(sounds(), IsEmpty());
 
   tap(kCharacter + engine::Vec2{160, 0});
-  EXPECT_THAT(sounds(), ElementsAre("Sound/bonus_item.ogg", "Sound/money_drop.ogg"));
+  EXPECT_THAT(sounds(), ElementsAre("Sound/bonus_item.ogg", "Sound/money_drop.ogg"))
+      << "the bonus before the ticket";
+  EXPECT_EQ(Config::getLotteryCount(), 0);
+  // Each coin falls from above the screen to below it in 3.5 or 4.5 s.
+  wait(1);
+  std::map<const engine::Node*, double> heights;
+  for (const Seen& coin : coins()) heights[coin.node] = coin.node->position().y;
+  ASSERT_FALSE(heights.empty());
+  frames(6);
+  for (const auto& [coin, before] : heights) {
+    EXPECT_THAT((before - coin->position().y) / 0.1,
+                testing::AnyOf(testing::DoubleNear(1100 / 3.5, 1e-6),
+                               testing::DoubleNear(1100 / 4.5, 1e-6)));
+  }
   const engine::Rect overCharacter{500, 250, 280, 200};
   const auto coinOverCharacter = [&]() -> std::optional<engine::Vec2> {
     for (const Seen& coin : coins()) {
@@ -305,6 +442,11 @@ using MainMenu = GameTest;
 
 TEST_F(MainMenu, SwitchesTheSoundForGood) {
   play();
+  for (const char* panel : {"Image/buy_non.png", "Image/upgrade_non.png"}) {
+    tap(panel);
+    EXPECT_THAT(sounds(), ElementsAre("Sound/spec_click.ogg")) << panel;
+    tap("Image/close.png");
+  }
   tap("Image/sound_non.png");
   EXPECT_EQ(harness->record().music, Record::Music::Stopped);
   restart();
@@ -321,6 +463,8 @@ TEST_F(MainMenu, QuittingAsksThenSavesAndSendsTheBalanceAsTheScore) {
   activity::addMoney(42);
   harness->back();
   harness->back();
+  EXPECT_EQ(harness->view().back().text, "ゲームデータを保存して終了しますか？")
+      << "drawn over all";
   tap({640, 560});
   tap("Image/cancel_non.png");
   EXPECT_FALSE(shows("ゲームデータを保存して終了しますか？"));
@@ -371,6 +515,9 @@ TEST_F(Shops, SellOnlyForMoreThanThePrice) {
     EXPECT_EQ(Config::getHelpCount(), offer.helps);
     EXPECT_TRUE(shows(std::to_string(offer.tickets + offer.helps)));
     EXPECT_TRUE(shows(offer.helps > 0 ? "Image/help.png" : "Image/gamble_non.png"));
+    if (offer.helps > 0) {
+      EXPECT_THAT(placeOf("Image/help.png"), IsAt(1205, 350));
+    }
   }
 }
 
@@ -383,6 +530,7 @@ TEST_F(Shops, ShowOneToastAtATime) {
   tapInShop("Image/cancel_non.png");
   EXPECT_FALSE(shows(kNoMoneyToast) || shows("Image/board2.png"));
   tapInShop("Image/buy1.png");
+  EXPECT_THAT(placeOf(kNoMoneyToast), IsAt(640, 200));
   wait(1);
   tapInShop("Image/buy2.png");
   EXPECT_EQ(count(kNoMoneyToast), 1);
@@ -411,8 +559,10 @@ TEST_F(ScratchCard, OpensOnThe42ndRubAndPaysOnce) {
     rub(1);
     rub(60);
     EXPECT_EQ(Config::getTotalM(), won);
+    sounds();
     wait(4);
     EXPECT_EQ(Config::getTotalM(), won += prize);
+    EXPECT_THAT(sounds(), ElementsAre("Sound/coins.ogg"));
     EXPECT_FALSE(shows("Image/bg_bonus_2.png"));
   }
   EXPECT_GT(won, 0);

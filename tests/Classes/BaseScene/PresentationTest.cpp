@@ -61,9 +61,17 @@ class CutScene : public GameTest {
 TEST_F(CutScene, FittingRoom) {
   changeInto(1);
   const std::string frozen = figure();
-  EXPECT_TRUE(shows("Image/jobname/2.png"));
+  const Seen shownName = seen("Image/jobname/2.png");
+  const engine::Node* name = shownName.node;
+  EXPECT_THAT(shownName.box.centre(), IsAt(640, 468));
+  EXPECT_NEAR(shownName.box.width,
+              0.7 * Sprite(SpriteFrame::whole("Image/jobname/default.png")).size().width, 1e-3)
+      << "drawn into the default picture's size, at 0.7";
+  at(1);
+  EXPECT_EQ(name->opacity(), engine::kOpaque) << "faded in in 0.5 s and held for 0.6 s";
+  at(1.65);
+  EXPECT_FALSE(shows("Image/jobname/2.png")) << "and faded out in 0.5 s";
   at(2.3);
-  EXPECT_FALSE(shows("Image/jobname/2.png"));
   const engine::Node* room = seen("Image/job_change/fitting_room_2.png").node;
   EXPECT_THAT(room->position(), IsAt(640, 324));
   EXPECT_EQ(figure(), frozen);
@@ -116,6 +124,8 @@ TEST_F(CutScene, Transform) {
   EXPECT_FALSE(shows(flash)) << "hidden for the first half of each blink";
   at(0.2);
   EXPECT_TRUE(shows(flash));
+  at(0.3);
+  EXPECT_FALSE(shows(flash)) << "fifteen blinks in 4 s";
   at(1.25);
   const Seen spinner = seen("Image/job_change/job_change2.png");
   EXPECT_THAT(spinner.box.centre(), IsAt(640, 489.6));
@@ -153,7 +163,9 @@ TEST_F(CutScene, Hole) {
     at(1);
     EXPECT_EQ(figure(), c.before);
     EXPECT_NEAR(figures().back().box.width, c.beforeSide * 1.5, 1e-3);
-    EXPECT_THAT(seen("Image/job_change/hole.png").node->scale(), IsAt(1, 1));
+    const Seen hole = seen("Image/job_change/hole.png");
+    EXPECT_THAT(hole.node->scale(), IsAt(1, 1));
+    EXPECT_THAT(hole.box.centre(), IsAt(640, 159.84));
     at(2);
     EXPECT_TRUE(figures().empty());
     at(3);
@@ -184,6 +196,67 @@ TEST_F(CutScene, LeavingInTheMiddleLosesNothing) {
   for (int frame = 0; frame < 4; ++frame, wait(0.25)) cells.push_back(figure());
   EXPECT_THAT(cells, ElementsAre("6.png 682,0", "6.png 0,341", "6.png 341,341", "6.png 682,341"))
       << "this job's loop is slower on a new screen";
+}
+
+using Character = GameTest;
+
+// Each job loops its own cells of its own sheet, a cell every 0.2 s (job 2 every 0.25 s on a newly
+// built screen), scaled so that either size of cell stands as tall.
+TEST_F(Character, EachJobLoopsItsOwnCells) {
+  const struct {
+    int job;
+    const char* sheet;
+    double side;
+    std::vector<int> cells;
+  } looks[] = {
+      {0, "Image/character/5.png", 341, {0, 1, 2, 3, 2, 1, 0}},
+      {1, "Image/character/1.png", 256, {0, 1, 2, 3, 2, 1, 0}},
+      {2, "Image/character/6.png", 341, {0, 0, 0, 1, 2, 3, 4, 5, 6, 6, 6}},
+      {3, "Image/character/1.png", 256, {4, 5, 6, 7, 6, 5, 4}},
+      {4, "Image/character/1.png", 256, {8, 9, 10, 11, 12, 13, 14}},
+      {5, "Image/character/2.png", 256, {0, 1, 2, 3, 2, 1, 0}},
+      {6, "Image/character/7.png", 341, {0, 1, 2, 3, 4, 5, 6}},
+      {7, "Image/character/2.png", 256, {4, 5, 6, 7, 6, 5, 4}},
+      {8, "Image/character/5.png", 341, {4, 5, 6, 7, 6, 5, 4}},
+      {9, "Image/character/2.png", 256, {8, 9, 10, 11, 10, 9, 8}},
+      {10, "Image/character/2.png", 256, {12, 13, 14, 15, 14, 13, 12}},
+      {11, "Image/character/3.png", 256, {0, 1, 2, 3, 2, 1, 0}},
+      {12, "Image/character/3.png", 256, {4, 5, 6, 7, 6, 5, 4}},
+      {13, "Image/character/3.png", 256, {8, 9, 10, 11, 12, 13, 14}},
+      {14, "Image/character/8.png", 341, {0, 1, 2, 3, 2, 1, 0}},
+      {15, "Image/character/4.png", 256, {0, 1, 2, 3, 2, 1, 0}},
+      {16, "Image/character/4.png", 256, {4, 5, 6, 7, 6, 5, 4}},
+      {17, "Image/character/8.png", 341, {4, 5, 6, 7, 6, 5, 4}},
+      {18, "Image/character/4.png", 256, {8, 9, 10, 11, 10, 9, 8}},
+      {19, "Image/character/4.png", 256, {12, 13, 14, 15, 14, 13, 12}},
+      {20, "Image/character/9.png", 256, {0, 1, 2, 3, 4, 5, 6}},
+      {21, "Image/character/9.png", 256, {8, 9, 10, 11, 10, 9, 8}},
+      {22, "Image/character/11.png", 341, {0, 1, 2, 3, 2, 1, 0}},
+      {23, "Image/character/9.png", 256, {12, 13, 14, 15, 14, 13, 12}},
+      {24, "Image/character/10.png", 256, {0, 1, 2, 3, 2, 1, 0}},
+  };
+  play();
+  for (const auto& [job, sheet, side, cells] : looks) {
+    quitToTitle();
+    engine::settings().setInt("current_job", job);
+    continueGame();
+    const double perFrame = job == 2 ? 0.25 : 0.2;
+    const int perRow = side == 341 ? 3 : 4;
+    // The screen is one second old; halfway through a frame from here on.
+    double age = 1;
+    for (std::size_t shown = 0; shown < cells.size(); ++shown) {
+      const double next = 1.1 + static_cast<double>(shown) * perFrame;
+      wait(next - age);
+      age = next;
+      const int cell = cells.at(static_cast<std::size_t>(age / perFrame) % cells.size());
+      const std::optional<Seen> figure = find(sheet);
+      ASSERT_TRUE(figure.has_value()) << job;
+      EXPECT_EQ(figure->crop, (Rect{(cell % perRow) * side, (cell / perRow) * side, side, side}))
+          << job << " at " << age;
+      EXPECT_NEAR(figure->box.height, side == 341 ? 477.4 : 384, 1e-3) << job;
+      EXPECT_THAT(figure->box.centre(), IsAt(640, 350)) << job;
+    }
+  }
 }
 
 using Scenery = GameTest;
@@ -255,6 +328,29 @@ TEST_F(Scenery, ATreasureShowsAtItsOwnSizeWhateverTheSlotShowedBefore) {
   expectSlot("Image/treasure/8.png", {857.6, 274.32}, big);
 }
 
+TEST_F(Scenery, EveryTreasureStandsInItsPlaceOnANewScreen) {
+  // By level, then slot. Two of the last row sit higher here than when just bought.
+  const std::array<std::array<Vec2, 5>, 5> places{{
+      {{{321.28, 158.4}, {943.36, 161.28}, {834.56, 326.16}, {421.12, 269.28}, {294.4, 203.04}}},
+      {{{321.28, 217.44}, {947.2, 181.44}, {857.6, 274.32}, {441.6, 326.16}, {998.4, 349.2}}},
+      {{{321.28, 187.92}, {947.2, 203.76}, {852.48, 308.16}, {437.76, 187.92}, {984.32, 342}}},
+      {{{299.52, 300.96}, {943.36, 277.92}, {866.56, 328.32}, {431.36, 279.36}, {966.4, 144}}},
+      {{{309.76, 171.36}, {956.16, 349.92}, {396.8, 259.2}, {833.28, 270}, {938.24, 165.6}}},
+  }};
+  play();
+  for (int level = 0; level < 5; ++level) {
+    quitToTitle();
+    for (int slot = 0; slot < 5; ++slot)
+      engine::settings().setInt(fmt::format("treasure{}_level", slot + 1), level);
+    continueGame();
+    for (int slot = 0; slot < 5; ++slot) {
+      const Vec2 place = places.at(level).at(slot);
+      const std::string picture = fmt::format("Image/treasure/{}.png", 5 * level + slot + 1);
+      EXPECT_THAT(placeOf(picture), IsAt(place.x, place.y)) << picture;
+    }
+  }
+}
+
 TEST_F(Scenery, StoredValuesOutOfRangeLeaveTheDefaults) {
   for (const int value : {-7, 26}) {
     play(Save{}
@@ -268,7 +364,17 @@ TEST_F(Scenery, StoredValuesOutOfRangeLeaveTheDefaults) {
   }
 }
 
-TEST_F(Scenery, TheLastGateRaisesTheGroundWhenTheScreenIsBuilt) {
+TEST_F(Scenery, EachTierHasItsGroundAndTheLastGateRaisesItWhenTheScreenIsBuilt) {
+  const std::array grounds{"Image/bottom_earth.png", "Image/bottom_bronze.png",
+                           "Image/bottom_silver.png", "Image/bottom_gold.png",
+                           "Image/bottom_platinum.png"};
+  play();
+  for (std::size_t tier = 0; tier < grounds.size(); ++tier) {
+    quitToTitle();
+    engine::settings().setInt("current_bottom", static_cast<int>(tier));
+    continueGame();
+    EXPECT_TRUE(shows(grounds.at(tier))) << tier;
+  }
   for (const auto& [level, ground] :
        {std::pair{9, "Image/bottom_gold.png"}, {10, "Image/bottom_platinum.png"}}) {
     play(Save{}.withJobs(20, level).owning(60).with("current_bottom", 3));

@@ -174,11 +174,15 @@ class Offers : public GameTest {
   void open() { tap("Image/parttimer_non.png"); }
   void choose(std::string_view name) { tap(fmt::format("Image/fevertime/{}_non.png", name)); }
   int locks() { return count("Image/fevertime/video_disabled.png"); }
+  bool isOpen() { return shows("Image/fevertime/popup_background.png"); }
 };
 
 TEST_F(Offers, TheIntroShowsOnceAndTheAppButtonsOnlyCall) {
   play(Save{}.with("is_intro", 1));
-  EXPECT_TRUE(shows("Image/intro.png"));
+  const std::vector<Seen> drawn = harness->view();
+  ASSERT_GE(drawn.size(), 2U);
+  EXPECT_EQ(drawn.rbegin()[1].picture, "Image/intro.png") << "over everything but its close button";
+  EXPECT_EQ(drawn.back().picture, "Image/close.png");
   tap("Image/close.png");
   EXPECT_FALSE(shows("Image/intro.png"));
   restart();
@@ -187,9 +191,10 @@ TEST_F(Offers, TheIntroShowsOnceAndTheAppButtonsOnlyCall) {
   calls();
   open();
   tap("Image/close.png");
-  EXPECT_FALSE(shows("Image/fevertime/popup_background.png"));
+  EXPECT_FALSE(isOpen());
   open();
   choose("app");
+  EXPECT_FALSE(isOpen());
   Backstage::tapOffers(7);
   EXPECT_THAT(calls(), ElementsAre("startAdPop", "startAppPang"));
 }
@@ -199,6 +204,7 @@ TEST_F(Offers, EachVideoStartsFeverOnTheDesktop) {
   for (const char* video : {"video1", "video2", "video3"}) {
     open();
     choose(video);
+    EXPECT_FALSE(isOpen()) << video;
   }
   Backstage::tapOffers(8);
   EXPECT_THAT(calls(), ElementsAre("showUnity", "showADColony", "showVungle", "showViscuit"));
@@ -240,6 +246,7 @@ TEST_F(Offers, TheReviewDoublesTheMoneyOncePerInstallation) {
   play({.money = "1234"});
   open();
   choose("review");
+  EXPECT_FALSE(isOpen());
   EXPECT_THAT(calls(), ElementsAre("goToMarket(2)"));
   EXPECT_EQ(saved("totalmoney"), "2468");
 
