@@ -33,8 +33,8 @@ class ImageCache {
  public:
   // However many pictures a frame brings, this many threads decode them.
   static constexpr int kDecoders = 4;
-  // 16 MiB, however long the game runs: the main screen's pictures take 13, and the rest of the room
-  // keeps most of the last window. A screen is always kept whole, even one that needs more.
+  // 16 MiB, however long the game runs: the main screen's pictures take 13, and the rest of the
+  // room keeps most of the last window. A screen is always kept whole, even one that needs more.
   static constexpr double kPixelBudget = 4 * 1024 * 1024;
 
   explicit ImageCache(SDL_Renderer* renderer) : renderer_(renderer) {}
