@@ -29,6 +29,8 @@ const Bitmap& Camera::shoot(Frame frame) {
 
 double Camera::pixelsHeld() const { return lens_->painter.images().pixels(); }
 
+int Camera::textsLaidOut() const { return lens_->painter.images().textsLaidOut(); }
+
 double Camera::pixelBudget() { return ImageCache::kPixelBudget; }
 
 }  // namespace engine::backend

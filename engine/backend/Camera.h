@@ -19,6 +19,7 @@ class Camera {
   int framesPainted() const { return framesPainted_; }
   // What the pictures and texts at hand take, and what they may take once a frame is painted.
   double pixelsHeld() const;
+  int textsLaidOut() const;
   static double pixelBudget();
 
  private:

@@ -34,7 +34,14 @@ void ImageCache::request(std::initializer_list<const DrawList*> lists) {
   for (const DrawList* list : lists) {
     for (const DrawCommand& command : *list) {
       const auto* frame = std::get_if<SpriteFrame>(&command.look);
-      if (frame == nullptr) continue;
+      if (frame == nullptr) {
+        // A text that is still shown must not make room for the new pictures either.
+        if (const auto* text = std::get_if<std::shared_ptr<const TextBlock>>(&command.look)) {
+          if (const auto known = entries_.find(text->get()); known != entries_.end())
+            known->second.lastUse = paints_;
+        }
+        continue;
+      }
       if (const auto known = entries_.find(frame->texture); known != entries_.end()) {
         known->second.lastUse = paints_;
       } else if (std::ranges::find(fresh, frame->texture) == fresh.end()) {
@@ -111,6 +118,7 @@ const Image& ImageCache::of(const std::shared_ptr<const TextBlock>& text) {
   const auto [entry, isNew] = entries_.try_emplace(text.get());
   if (isNew) {
     const TypesetText typeset = typesetter_.typeset(*text);
+    ++textsLaidOut_;
     entry->second.image = upload(*typeset.bitmap.surface(), typeset.bitmap.opaque());
     entry->second.text = text;
     entry->second.image.offset = typeset.offset;

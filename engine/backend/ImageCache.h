@@ -52,6 +52,8 @@ class ImageCache {
   void clear() { entries_.clear(); }
   // Of all the textures held.
   double pixels() const;
+  // How many texts have been laid out since the cache was made.
+  int textsLaidOut() const { return textsLaidOut_; }
 
  private:
   enum class Decoded { Broken, Translucent, Opaque };
@@ -87,6 +89,7 @@ class ImageCache {
   std::set<const Texture*> broken_;
   std::uint64_t paints_ = 0;
   std::uint64_t serials_ = 0;
+  int textsLaidOut_ = 0;
   // Last, so that its threads stop before anything else of the cache goes.
   WorkerPool decoders_{kDecoders};
 };

@@ -189,6 +189,28 @@ TEST_F(Painting, ManyLargeNewPicturesDecodeOnAFewThreadsAndAllShow) {
     EXPECT_EQ(colorOf(at({40.0 + 50 * number, 360})).red, 10 * number) << number;
 }
 
+// Room for new pictures is made from what is no longer shown: a label on screen keeps its layout.
+TEST_F(Painting, PicturesThatNeedRoomLeaveTheTextsOnScreenAlone) {
+  constexpr int kPictures = 8;
+  constexpr int kSide = 1500;
+  ASSERT_GT(kSide * kSide * 2, Camera::pixelBudget());
+  for (int number = 0; number < kPictures; ++number) {
+    Bitmap picture(kSide, kSide);
+    std::ranges::fill(picture.pixels(), pixelOf({static_cast<std::uint8_t>(20 * number), 0, 0}));
+    picture.savePng(folder / fmt::format("huge{}.png", number));
+  }
+  scene->add(Label::create("国", {.size = 20, .box = {40, 40}}, {40, 40}));
+  for (int number = 0; number < kPictures; ++number) {
+    Node* const picture =
+        scene->add(Sprite::create(fmt::format("huge{}.png", number), kScreenCentre));
+    picture->setScale(0.2);
+    harness->shoot();
+    EXPECT_EQ(colorOf(at(kScreenCentre)).red, 20 * number) << number;
+    scene->remove(picture);
+  }
+  EXPECT_EQ(harness->camera().textsLaidOut(), 1);
+}
+
 TEST_F(Painting, LabelsWrapAndAlignInTheirBox) {
   const TextStyle boxed{.size = 40, .box = {210, 100}};
   for (const char* text : {"国国国国国国国国国国", "한국어한글 한국어한글"}) {
