@@ -28,21 +28,33 @@ Bitmap chequerboard() {
 
 }  // namespace
 
-// The largest go first, so that no thread is left with a large one at the end.
 void ImageCache::request(std::initializer_list<const DrawList*> lists) {
-  const auto pixelsOf = [](const Texture* picture) {
-    return picture->size.width * picture->size.height;
-  };
   std::vector<const Texture*> fresh;
   for (const DrawList* list : lists) {
     for (const DrawCommand& command : *list) {
       const auto* frame = std::get_if<SpriteFrame>(&command.look);
-      if (frame == nullptr) continue;
-      if (const auto known = entries_.find(frame->texture); known != entries_.end()) {
-        known->second.lastUse = paints_;
-      } else if (std::ranges::find(fresh, frame->texture) == fresh.end()) {
-        fresh.push_back(frame->texture);
-      }
+      if (frame != nullptr) fresh.push_back(frame->texture);
+    }
+  }
+  fresh.insert(fresh.end(), ahead_.begin(), ahead_.end());
+  start(std::move(fresh));
+}
+
+void ImageCache::decodeAhead(const std::vector<const Texture*>& pictures) {
+  ahead_ = pictures;
+  start(pictures);
+}
+
+void ImageCache::start(std::vector<const Texture*> pictures) {
+  const auto pixelsOf = [](const Texture* picture) {
+    return picture->size.width * picture->size.height;
+  };
+  std::vector<const Texture*> fresh;
+  for (const Texture* picture : pictures) {
+    if (const auto known = entries_.find(picture); known != entries_.end()) {
+      known->second.lastUse = paints_;
+    } else if (std::ranges::find(fresh, picture) == fresh.end()) {
+      fresh.push_back(picture);
     }
   }
   std::ranges::sort(fresh, std::greater{}, pixelsOf);

@@ -90,6 +90,7 @@ TextureHandle Painter::createCanvas() const {
 
 bool Painter::paint(Frame frame) {
   if (frame == painted_) return false;
+  const bool newAhead = !painted_ || painted_->ahead != frame.ahead;
   // The pictures decode while the texts are laid out.
   images_.request({&frame.scene, &frame.outgoing});
   const bool wasTransition = painted_ && painted_->collage;
@@ -105,6 +106,8 @@ bool Painter::paint(Frame frame) {
     outgoing_.reset();
     incoming_.reset();
   }
+  // Only once the frame is painted, so that they never hold it up.
+  if (newAhead) images_.decodeAhead(frame.ahead);
   painted_ = std::move(frame);
   images_.trim();
   std::erase_if(scaled_, [this](const auto& entry) {

@@ -165,6 +165,35 @@ TEST_F(Painting, ManyLargeNewPicturesDecodeOnAFewThreadsAndAllShow) {
     EXPECT_EQ(colorOf(at({40.0 + 50 * number, 360})).red, 10 * number) << number;
 }
 
+// What a screen asks to have decoded ahead takes its room in the cache at once and keeps it as if
+// shown, and shows whole once it is drawn. A picture dropped to make room is read anew, so each of
+// these flags is given another colour of the same size once it has been drawn.
+TEST_F(Painting, PicturesDecodedAheadTakeTheirRoomAndShowWhenDrawn) {
+  const auto plain = [this](const std::string& name, int side, Color color) {
+    Bitmap picture(side, side);
+    std::ranges::fill(picture.pixels(), pixelOf(color));
+    picture.savePng(folder / name);
+    return textures().load(name);
+  };
+  const auto showFlag = [&](Color next) {
+    scene->removeAllChildren();
+    scene->add(Sprite::create("flag.png", {100, 100}));
+    const std::uint32_t shown = at({80, 100});
+    scene->removeAllChildren();
+    plain("flag.png", 100, next);
+    return shown;
+  };
+  EXPECT_EQ(showFlag(kGreen), pixelOf(kRed));
+  director().decodeAhead({plain("sky.png", 1500, kBlue), plain("hill.png", 1500, kRed)});
+  harness->shoot();
+  EXPECT_EQ(showFlag(kBlue), pixelOf(kGreen));
+  harness->shoot();
+  EXPECT_EQ(showFlag(kRed), pixelOf(kBlue));
+
+  scene->add(Sprite::create("hill.png", {1000, 360}))->setScale(0.1);
+  EXPECT_EQ(at({1000, 360}), pixelOf(kRed));
+}
+
 TEST_F(Painting, LabelsWrapAndAlignInTheirBox) {
   const TextStyle boxed{.size = 40, .box = {210, 100}};
   for (const char* text : {"国国国国国国国国国国", "한국어한글 한국어한글"}) {
