@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "engine/Log.h"
+#include "engine/backend/Png.h"
 
 namespace engine::backend {
 namespace {
@@ -108,7 +109,17 @@ void ImageCache::finishDecoding(const Texture& picture, Entry& entry) {
   SDL_SetTextureScaleMode(entry.image.texture.get(), SDL_ScaleModeLinear);
 }
 
+// A PNG goes straight into the texture, so that no copy of it is made at all.
 ImageCache::Decoded ImageCache::decode(const Texture& picture, void* pixels, int pitch) {
+  const PixelRows rows{.first = static_cast<std::uint32_t*>(pixels),
+                       .width = static_cast<int>(picture.size.width),
+                       .height = static_cast<int>(picture.size.height),
+                       .stride = static_cast<std::size_t>(pitch) / sizeof(std::uint32_t)};
+  if (const std::optional<bool> hasAlpha = readPng(picture.file, rows)) {
+    const bool opaque = !*hasAlpha || backend::opaque(rows);
+    if (!opaque) bleedEdges(rows);
+    return opaque ? Decoded::Opaque : Decoded::Translucent;
+  }
   const std::optional<Bitmap> bitmap = Bitmap::load(picture.file);
   // A file that has changed since its header was read does not fit its texture.
   if (!bitmap || Size{static_cast<double>(bitmap->width()),
