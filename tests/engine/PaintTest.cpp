@@ -123,7 +123,8 @@ TEST_F(Painting, AMissingOrBrokenPictureIsLoudAndReportedOnce) {
 
 TEST_F(Painting, APictureThatGrowsBeforeItIsDrawnShowsAsBroken) {
   const Rect box = scene->add(Sprite::create("flag.png", {200, 200}))->boundingBox();
-  Bitmap(300, 300).savePng(folder / "flag.png");
+  // Taller only, which the decoder itself would not notice.
+  Bitmap(100, 300).savePng(folder / "flag.png");
   EXPECT_EQ(at({box.x + 8, box.y + box.height - 8}), pixelOf({255, 0, 255}));
   EXPECT_THAT(takeProblems(), ElementsAre(HasSubstr("flag.png")));
 }
@@ -192,6 +193,17 @@ TEST_F(Painting, PicturesDecodedAheadTakeTheirRoomAndShowWhenDrawn) {
 
   scene->add(Sprite::create("hill.png", {1000, 360}))->setScale(0.1);
   EXPECT_EQ(at({1000, 360}), pixelOf(kRed));
+}
+
+// Scaled up, the edge of a picture's transparent quarter mixes only the colours on either side.
+TEST_F(Painting, TranslucentPicturesScaleWithoutDarkFringes) {
+  scene->add(Sprite::create("flag.png", kScreenCentre))->setScale(4);
+  for (double across = -20; across <= 20; ++across) {
+    const Color belowGreen = colorOf(at({740, 360 + across}));
+    const Color besideRed = colorOf(at({640 + across, 260}));
+    EXPECT_GE(belowGreen.green + belowGreen.blue, 250) << across;
+    EXPECT_GE(besideRed.red + besideRed.blue, 250) << across;
+  }
 }
 
 TEST_F(Painting, LabelsWrapAndAlignInTheirBox) {
