@@ -65,6 +65,7 @@ void Director::applySceneChanges() {
 void Director::apply(SceneChange change) {
   input_.cancel();
   playing_.reset();
+  ahead_.clear();
   if (change.next.seconds > 0) {
     playing_ = PlayingTransition{change.next.kind, change.next.seconds, drawListOf(runningScene())};
   }
@@ -90,7 +91,8 @@ void Director::advance(double seconds) {
 }
 
 Frame Director::compose() const {
-  Frame frame{.clearColor = display_.clearColor, .scene = drawListOf(runningScene())};
+  Frame frame{
+      .clearColor = display_.clearColor, .scene = drawListOf(runningScene()), .ahead = ahead_};
   if (playing_) {
     frame.collage = transitionCollage(playing_->kind, playing_->elapsed / playing_->seconds);
     frame.outgoing = playing_->outgoing;

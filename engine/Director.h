@@ -56,6 +56,9 @@ class Director {
   void advance(double seconds);
   void releaseRemovedNodes() { removed_.clear(); }
   Frame compose() const;
+  // Until the scene changes, the painter decodes these pictures ahead, so that the next screen
+  // does not wait for them.
+  void decodeAhead(std::vector<const Texture*> pictures) { ahead_ = std::move(pictures); }
 
   // --- For nodes ---
 
@@ -85,6 +88,7 @@ class Director {
   Scheduler scheduler_;
   InputRouter input_;
   std::vector<std::shared_ptr<Node>> removed_;
+  std::vector<const Texture*> ahead_;
   bool animating_ = true;
   bool ended_ = false;
 };

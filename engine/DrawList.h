@@ -98,6 +98,8 @@ struct Frame {
   // During a transition the screen shows the collage, and `scene` is the incoming scene.
   std::optional<Collage> collage;
   DrawList outgoing;
+  // Pictures that the next screen is likely to show, decoded while this one stands still.
+  std::vector<const Texture*> ahead;
 
   bool operator==(const Frame&) const = default;
 };

@@ -1,5 +1,6 @@
 #include "Classes/App/MainScene.h"
 
+#include "Classes/BaseScene/BaseScene.h"
 #include "Classes/BaseScene/Pieces.h"
 #include "Classes/Config/Config.h"
 #include "Classes/Config/Keys.h"
@@ -68,6 +69,8 @@ void MainScene::onEnter() {
   firstRunMenu->setVisible(firstRun);
   returningMenu->setVisible(!firstRun);
   callHost("hiddenAd");
+  // The title stands still until the player taps, time enough for the stage's largest pictures.
+  director().decodeAhead(BaseScene::largestPictures());
 }
 
 void MainScene::menuClicked(const Node& sender) {

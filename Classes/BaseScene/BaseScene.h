@@ -31,6 +31,10 @@ class BaseScene : public engine::Layer {
   void onTouchEnded(const engine::Touch& touch) override;
   void onKeyReleased(engine::Key key) override;
 
+  // --- Presentation/Scenery.cpp ---
+  // What the screen, built from the save as it stands, decodes longest.
+  static std::vector<const engine::Texture*> largestPictures();
+
   // --- MainScreen/Captions.cpp ---
   // A comma after every third character from the right.
   static std::string money_unit(const std::string& digits);

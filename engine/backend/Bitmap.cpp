@@ -62,17 +62,22 @@ std::span<std::uint32_t> Bitmap::pixels() const {
           static_cast<std::size_t>(width()) * height()};
 }
 
-bool Bitmap::opaque() const {
-  return std::ranges::all_of(pixels(), [](std::uint32_t pixel) { return alphaOf(pixel) == 0xFF; });
+bool opaque(const PixelRows& rows) {
+  for (int y = 0; y < rows.height; ++y) {
+    if (!std::ranges::all_of(rows.row(y),
+                             [](std::uint32_t pixel) { return alphaOf(pixel) == 0xFF; }))
+      return false;
+  }
+  return true;
 }
 
-void Bitmap::bleedEdges() const {
-  const std::span<std::uint32_t> all = pixels();
-  const auto stride = static_cast<std::size_t>(width());
-  for (std::size_t row = stride; row < all.size(); row += stride) {
-    for (std::size_t i = row + 1; i < row + stride; ++i) {
-      shareColor(all[i], all[i - 1]);
-      shareColor(all[i], all[i - stride]);
+void bleedEdges(const PixelRows& rows) {
+  for (int y = 1; y < rows.height; ++y) {
+    const std::span<std::uint32_t> above = rows.row(y - 1);
+    const std::span<std::uint32_t> row = rows.row(y);
+    for (std::size_t i = 1; i < row.size(); ++i) {
+      shareColor(row[i], row[i - 1]);
+      shareColor(row[i], above[i]);
     }
   }
 }

@@ -13,6 +13,24 @@ struct SDL_Surface;
 
 namespace engine::backend {
 
+// Rows of 32-bit pixels from the top, alpha in the highest byte, `stride` pixels apart. A bitmap's,
+// or a texture's while it is locked.
+struct PixelRows {
+  std::uint32_t* first = nullptr;
+  int width = 0;
+  int height = 0;
+  std::size_t stride = 0;
+
+  std::span<std::uint32_t> row(int y) const {
+    return {first + static_cast<std::size_t>(y) * stride, static_cast<std::size_t>(width)};
+  }
+};
+
+bool opaque(const PixelRows& rows);
+// Gives the invisible pixels along each edge their neighbour's colour. Scaling mixes them into
+// the edge, which would otherwise get a dark fringe.
+void bleedEdges(const PixelRows& rows);
+
 // Rows run from the top. Each pixel is 0xAABBGGRR, not premultiplied, as pictures are decoded.
 class Bitmap {
  public:
@@ -30,11 +48,11 @@ class Bitmap {
     return pixels()[static_cast<std::size_t>(y) * width() + x];
   }
   SDL_Surface* surface() const { return surface_.get(); }
-  bool opaque() const;
-
-  // Gives the invisible pixels along each edge their neighbour's colour. Scaling mixes them into
-  // the edge, which would otherwise get a dark fringe.
-  void bleedEdges() const;
+  PixelRows rows() const {
+    return {pixels().data(), width(), height(), static_cast<std::size_t>(width())};
+  }
+  bool opaque() const { return backend::opaque(rows()); }
+  void bleedEdges() const { backend::bleedEdges(rows()); }
 
  private:
   static void freeSurface(SDL_Surface* surface);

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "engine/Log.h"
+#include "engine/backend/Png.h"
 
 namespace engine::backend {
 namespace {
@@ -25,28 +26,39 @@ Bitmap chequerboard() {
 
 }  // namespace
 
-// The largest go first, so that no thread is left with a large one at the end.
 void ImageCache::request(std::initializer_list<const DrawList*> lists) {
-  const auto pixelsOf = [](const Texture* picture) {
-    return picture->size.width * picture->size.height;
-  };
   std::vector<const Texture*> fresh;
   for (const DrawList* list : lists) {
     for (const DrawCommand& command : *list) {
       const auto* frame = std::get_if<SpriteFrame>(&command.look);
-      if (frame == nullptr) {
-        // A text that is still shown must not make room for the new pictures either.
-        if (const auto* text = std::get_if<std::shared_ptr<const TextBlock>>(&command.look)) {
-          if (const auto known = entries_.find(text->get()); known != entries_.end())
-            known->second.lastUse = paints_;
-        }
-        continue;
-      }
-      if (const auto known = entries_.find(frame->texture); known != entries_.end()) {
-        known->second.lastUse = paints_;
-      } else if (std::ranges::find(fresh, frame->texture) == fresh.end()) {
+      if (frame != nullptr) {
         fresh.push_back(frame->texture);
+      } else if (const auto* text = std::get_if<std::shared_ptr<const TextBlock>>(&command.look)) {
+        // A text that is still shown must not make room for the new pictures either.
+        if (const auto known = entries_.find(text->get()); known != entries_.end())
+          known->second.lastUse = paints_;
       }
+    }
+  }
+  fresh.insert(fresh.end(), ahead_.begin(), ahead_.end());
+  start(std::move(fresh));
+}
+
+void ImageCache::decodeAhead(const std::vector<const Texture*>& pictures) {
+  ahead_ = pictures;
+  start(pictures);
+}
+
+void ImageCache::start(std::vector<const Texture*> pictures) {
+  const auto pixelsOf = [](const Texture* picture) {
+    return picture->size.width * picture->size.height;
+  };
+  std::vector<const Texture*> fresh;
+  for (const Texture* picture : pictures) {
+    if (const auto known = entries_.find(picture); known != entries_.end()) {
+      known->second.lastUse = paints_;
+    } else if (std::ranges::find(fresh, picture) == fresh.end()) {
+      fresh.push_back(picture);
     }
   }
   std::ranges::sort(fresh, std::greater{}, pixelsOf);
@@ -100,7 +112,17 @@ void ImageCache::finishDecoding(const Texture& picture, Entry& entry) {
   SDL_SetTextureScaleMode(entry.image.texture.get(), SDL_ScaleModeLinear);
 }
 
+// A PNG goes straight into the texture, so that no copy of it is made at all.
 ImageCache::Decoded ImageCache::decode(const Texture& picture, void* pixels, int pitch) {
+  const PixelRows rows{.first = static_cast<std::uint32_t*>(pixels),
+                       .width = static_cast<int>(picture.size.width),
+                       .height = static_cast<int>(picture.size.height),
+                       .stride = static_cast<std::size_t>(pitch) / sizeof(std::uint32_t)};
+  if (const std::optional<bool> hasAlpha = readPng(picture.file, rows)) {
+    const bool opaque = !*hasAlpha || backend::opaque(rows);
+    if (!opaque) bleedEdges(rows);
+    return opaque ? Decoded::Opaque : Decoded::Translucent;
+  }
   const std::optional<Bitmap> bitmap = Bitmap::load(picture.file);
   // A file that has changed since its header was read does not fit its texture.
   if (!bitmap || Size{static_cast<double>(bitmap->width()),

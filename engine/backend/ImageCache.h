@@ -42,6 +42,9 @@ class ImageCache {
   // Starts decoding the pictures of the lists that are not at hand yet, so that other work can go
   // on meanwhile. Pictures that none of them shows make room for them first.
   void request(std::initializer_list<const DrawList*> lists);
+  // Starts decoding the pictures that are not at hand yet, after whatever is decoding already.
+  // They count as shown until the next call, so that none of them makes room for another.
+  void decodeAhead(const std::vector<const Texture*>& pictures);
   // Requests, then waits for the pictures of the list and hands them to the renderer.
   void prepare(const DrawList& list);
   // Only for the pictures of a list that has been prepared.
@@ -49,7 +52,10 @@ class ImageCache {
   const Image& of(const std::shared_ptr<const TextBlock>& text);
   // Call after each painted frame. Images used since the last call are always kept.
   void trim();
-  void clear() { entries_.clear(); }
+  void clear() {
+    entries_.clear();
+    ahead_.clear();
+  }
   // Of all the textures held.
   double pixels() const;
   // How many texts have been laid out since the cache was made.
@@ -75,6 +81,8 @@ class ImageCache {
     std::uint64_t lastUse = 0;
   };
 
+  // The largest go first, so that no thread is left with a large one at the end.
+  void start(std::vector<const Texture*> fresh);
   static Decoded decode(const Texture& picture, void* pixels, int pitch);
   void startDecoding(const Texture& picture, Entry& entry);
   void finishDecoding(const Texture& picture, Entry& entry);
@@ -87,6 +95,7 @@ class ImageCache {
   Typesetter typesetter_;
   std::unordered_map<const void*, Entry> entries_;
   std::set<const Texture*> broken_;
+  std::vector<const Texture*> ahead_;
   std::uint64_t paints_ = 0;
   std::uint64_t serials_ = 0;
   int textsLaidOut_ = 0;

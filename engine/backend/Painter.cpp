@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace engine::backend {
 namespace {
@@ -76,6 +77,7 @@ void Painter::startOver() {
   scaled_.clear();
   images_.clear();
   painted_.reset();
+  aheadChanged_ = false;
   canvas_ = createCanvas();
   // Ahead of the first transition, whose first frame has every picture to decode as well.
   outgoing_ = createCanvas();
@@ -89,7 +91,10 @@ TextureHandle Painter::createCanvas() const {
 }
 
 bool Painter::paint(Frame frame) {
+  // Only once a frame has been shown, so that they never hold one up.
+  if (std::exchange(aheadChanged_, false)) images_.decodeAhead(painted_->ahead);
   if (frame == painted_) return false;
+  aheadChanged_ = !painted_ || painted_->ahead != frame.ahead;
   // The pictures decode while the texts are laid out.
   images_.request({&frame.scene, &frame.outgoing});
   const bool wasTransition = painted_ && painted_->collage;

@@ -55,6 +55,8 @@ class Painter {
   ImageCache images_;
   TextureHandle canvas_;
   std::optional<Frame> painted_;
+  // The painted frame names pictures to decode ahead that the cache has not been given yet.
+  bool aheadChanged_ = false;
   // The two scenes of a transition, given up when it ends.
   TextureHandle outgoing_;
   TextureHandle incoming_;

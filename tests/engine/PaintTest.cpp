@@ -147,7 +147,8 @@ TEST_F(Painting, AMissingOrBrokenPictureIsLoudAndReportedOnce) {
 
 TEST_F(Painting, APictureThatGrowsBeforeItIsDrawnShowsAsBroken) {
   const Rect box = scene->add(Sprite::create("flag.png", {200, 200}))->boundingBox();
-  Bitmap(300, 300).savePng(folder / "flag.png");
+  // Taller only, which the decoder itself would not notice.
+  Bitmap(100, 300).savePng(folder / "flag.png");
   EXPECT_EQ(at({box.x + 8, box.y + box.height - 8}), pixelOf({255, 0, 255}));
   EXPECT_THAT(takeProblems(), ElementsAre(HasSubstr("flag.png")));
 }
@@ -209,6 +210,46 @@ TEST_F(Painting, PicturesThatNeedRoomLeaveTheTextsOnScreenAlone) {
     scene->remove(picture);
   }
   EXPECT_EQ(harness->camera().textsLaidOut(), 1);
+}
+
+// What a screen asks to have decoded ahead takes its room in the cache at once and keeps it as if
+// shown, and shows whole once it is drawn. A picture dropped to make room is read anew, so each of
+// these flags is given another colour of the same size once it has been drawn.
+TEST_F(Painting, PicturesDecodedAheadTakeTheirRoomAndShowWhenDrawn) {
+  const auto plain = [this](const std::string& name, int side, Color color) {
+    Bitmap picture(side, side);
+    std::ranges::fill(picture.pixels(), pixelOf(color));
+    picture.savePng(folder / name);
+    return textures().load(name);
+  };
+  const auto showFlag = [&](Color next) {
+    scene->removeAllChildren();
+    scene->add(Sprite::create("flag.png", {100, 100}));
+    const std::uint32_t shown = at({80, 100});
+    scene->removeAllChildren();
+    plain("flag.png", 100, next);
+    return shown;
+  };
+  EXPECT_EQ(showFlag(kGreen), pixelOf(kRed));
+  director().decodeAhead({plain("sky.png", 1500, kBlue), plain("hill.png", 1500, kRed)});
+  harness->shoot();
+  EXPECT_EQ(showFlag(kBlue), pixelOf(kGreen));
+  harness->shoot();
+  EXPECT_EQ(showFlag(kRed), pixelOf(kBlue));
+
+  scene->add(Sprite::create("hill.png", {1000, 360}))->setScale(0.1);
+  EXPECT_EQ(at({1000, 360}), pixelOf(kRed));
+}
+
+// Scaled up, the edge of a picture's transparent quarter mixes only the colours on either side.
+TEST_F(Painting, TranslucentPicturesScaleWithoutDarkFringes) {
+  scene->add(Sprite::create("flag.png", kScreenCentre))->setScale(4);
+  for (double across = -20; across <= 20; ++across) {
+    const Color belowGreen = colorOf(at({740, 360 + across}));
+    const Color besideRed = colorOf(at({640 + across, 260}));
+    EXPECT_GE(belowGreen.green + belowGreen.blue, 250) << across;
+    EXPECT_GE(besideRed.red + besideRed.blue, 250) << across;
+  }
 }
 
 TEST_F(Painting, LabelsWrapAndAlignInTheirBox) {

@@ -1,6 +1,7 @@
 // The sky, the house and the ground.
 
 #include "Classes/BaseScene/BaseScene.h"
+#include "Classes/BaseScene/Presentation/JobLook.h"
 #include "Classes/Config/Keys.h"
 #include "Classes/Config/Tiers.h"
 #include "engine/Engine.h"
@@ -11,7 +12,25 @@ namespace {
 
 constexpr std::string_view kDefaultHouse = "Image/default_house.png";
 
+// The house's number, counted from 1; 0 before any is bought.
+int houseNumber() { return settings().getInt(keys::currentHouse, 0); }
+
+std::string_view housePicture(int number) {
+  return number == 0 ? kDefaultHouse : Config::houseFilePath.at(number - 1);
+}
+
 }  // namespace
+
+// The sky, the character, the house and the ground take most of the decoding of a new screen.
+std::vector<const Texture*> BaseScene::largestPictures() {
+  std::vector<const Texture*> pictures{textures().load("Image/game_bg.png"),
+                                       JobLook{Config::getCurrentJob()}.cell(0).texture};
+  if (const int number = houseNumber(); number >= 0 && number <= Config::kHouses)
+    pictures.push_back(textures().load(housePicture(number)));
+  if (const int tier = Config::getGroundTier(); tier >= 0 && tier < Config::kTiers)
+    pictures.push_back(textures().load(kGrounds.at(tier)));
+  return pictures;
+}
 
 void BaseScene::addScenery() {
   contentLayer->add(Sprite::create("Image/game_bg.png", kScreenCentre), z::background);
@@ -24,10 +43,9 @@ void BaseScene::addScenery() {
 }
 
 void BaseScene::setHouse() {
-  // The house's number, counted from 1; 0 before any is bought.
-  const int number = settings().getInt(keys::currentHouse, 0);
+  const int number = houseNumber();
   if (number < 0 || number > Config::kHouses) return;
-  const Sprite houseTempSprite(number == 0 ? kDefaultHouse : Config::houseFilePath.at(number - 1));
+  const Sprite houseTempSprite(housePicture(number));
   const Texture* houseTexture = houseTempSprite.texture();
   houseSprite->setTexture(houseTexture);
   // The house that is likely to come next.

@@ -92,6 +92,22 @@ TEST_F(Title, EachContinueOpensANewStageOnTheTotalsLoadedOnce) {
   EXPECT_EQ(money(), "1234");
 }
 
+// While the title waits for a tap, the largest pictures of the stage screen that the save will
+// build decode behind it, and no longer once play has begun.
+TEST_F(Title, HasTheStageScreensLargestPicturesDecodedWhileItWaits) {
+  Save{}.withJobs(6, 1).with("current_house", 3).with("current_bottom", 2).writeTo(options.save);
+  launch();
+  frames(1);
+  Texts ahead;
+  for (const engine::Texture* picture : engine::director().compose().ahead)
+    ahead.push_back(picture->path);
+  EXPECT_THAT(ahead, ElementsAre("Image/game_bg.png", testing::StartsWith("Image/character/"),
+                                 Config::houseFilePath.at(2), "Image/bottom_silver.png"));
+  continueGame();
+  EXPECT_THAT(engine::director().compose().ahead, IsEmpty());
+  for (const std::string& picture : ahead) EXPECT_TRUE(shows(picture)) << picture;
+}
+
 TEST_F(Title, ANewGameAsksFirstAndThenClearsTheSaveInOneGo) {
   Save save{"9999", 8, 7, 6};
   save.withJobs(7, 10).owning(20).with(petKey(8), 3).with(businessKey(25), 2);
