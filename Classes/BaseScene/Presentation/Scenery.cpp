@@ -28,7 +28,7 @@ std::vector<const Texture*> BaseScene::largestPictures() {
   if (const int number = houseNumber(); number >= 0 && number <= Config::kHouses)
     pictures.push_back(textures().load(housePicture(number)));
   if (const int tier = Config::getGroundTier(); tier >= 0 && tier < Config::kTiers)
-    pictures.push_back(textures().load(kGrounds.at(tier)));
+    pictures.push_back(textures().load(kLifeTiers.at(tier).groundPicture));
   return pictures;
 }
 
