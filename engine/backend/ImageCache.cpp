@@ -41,7 +41,7 @@ void ImageCache::request(std::initializer_list<const DrawList*> lists) {
     }
   }
   fresh.insert(fresh.end(), ahead_.begin(), ahead_.end());
-  start(std::move(fresh));
+  start(fresh);
 }
 
 void ImageCache::decodeAhead(const std::vector<const Texture*>& pictures) {
@@ -49,7 +49,7 @@ void ImageCache::decodeAhead(const std::vector<const Texture*>& pictures) {
   start(pictures);
 }
 
-void ImageCache::start(std::vector<const Texture*> pictures) {
+void ImageCache::start(const std::vector<const Texture*>& pictures) {
   const auto pixelsOf = [](const Texture* picture) {
     return picture->size.width * picture->size.height;
   };

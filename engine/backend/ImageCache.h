@@ -82,7 +82,7 @@ class ImageCache {
   };
 
   // The largest go first, so that no thread is left with a large one at the end.
-  void start(std::vector<const Texture*> fresh);
+  void start(const std::vector<const Texture*>& pictures);
   static Decoded decode(const Texture& picture, void* pixels, int pitch);
   void startDecoding(const Texture& picture, Entry& entry);
   void finishDecoding(const Texture& picture, Entry& entry);
