@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+#include <span>
+
 #include "engine/Label.h"
 
 namespace {
@@ -60,6 +63,30 @@ std::optional<Seen> GameTest::find(std::string_view pictureOrText) {
 int GameTest::count(std::string_view pictureOrText) {
   return static_cast<int>(std::ranges::count_if(
       harness->view(), [&](const Seen& node) { return matches(node, pictureOrText); }));
+}
+
+engine::Rect GameTest::inkOf(const engine::Node& node, std::optional<engine::Rect> within) {
+  const auto shot = [this] {
+    const std::span<const std::uint32_t> pixels = harness->shoot().pixels();
+    return std::vector<std::uint32_t>(pixels.begin(), pixels.end());
+  };
+  const std::vector<std::uint32_t> shown = shot();
+  auto& hidden = const_cast<engine::Node&>(node);
+  hidden.setVisible(false);
+  const std::vector<std::uint32_t> without = shot();
+  hidden.setVisible(true);
+  const auto isWithin = [&within](double x, double y) {
+    return !within || (x >= std::floor(within->x) && x < within->x + within->width &&
+                       y >= std::floor(within->y) && y < within->y + within->height);
+  };
+  engine::Rect ink;
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    if (shown[i] == without[i]) continue;
+    const auto x = static_cast<double>(i % 1280);
+    const double y = 719 - static_cast<double>(i / 1280);
+    if (isWithin(x, y)) ink = ink.united({x, y, 1, 1});
+  }
+  return ink;
 }
 
 Seen GameTest::seen(std::string_view pictureOrText) {

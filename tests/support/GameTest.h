@@ -35,6 +35,8 @@ class GameTest : public EngineTest {
   // These throw if it is not shown.
   Seen seen(std::string_view pictureOrText);
   engine::Vec2 placeOf(std::string_view pictureOrText) { return seen(pictureOrText).box.centre(); }
+  // What changes on screen, or in that part of it, when the node is hidden: the pixels it paints.
+  engine::Rect inkOf(const engine::Node& node, std::optional<engine::Rect> within = {});
   void tap(std::string_view pictureOrText) { tap(placeOf(pictureOrText)); }
   void tap(engine::Vec2 at) { harness->tap(at); }
   // Answers whether the condition came true within the time.

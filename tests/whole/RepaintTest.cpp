@@ -6,23 +6,7 @@ namespace {
 class Repainting : public GameTest {
  protected:
   // Whether the node puts anything inside its own box.
-  bool paintsInItsBox(const Seen& seen) {
-    const auto pixelsInBox = [this, box = seen.box] {
-      const engine::backend::Bitmap& shot = harness->shoot();
-      std::vector<std::uint32_t> pixels;
-      for (auto y = static_cast<int>(box.y); y < box.y + box.height; ++y) {
-        for (auto x = static_cast<int>(box.x); x < box.x + box.width; ++x)
-          pixels.push_back(shot.at(x, shot.height() - 1 - y));
-      }
-      return pixels;
-    };
-    const std::vector<std::uint32_t> shown = pixelsInBox();
-    auto& node = const_cast<engine::Node&>(*seen.node);
-    node.setVisible(false);
-    const bool differs = shown != pixelsInBox();
-    node.setVisible(true);
-    return differs;
-  }
+  bool paintsInItsBox(const Seen& seen) { return !inkOf(*seen.node, seen.box).empty(); }
 };
 
 TEST_F(Repainting, FrameByFrameEndsInTheSamePixelsAsPaintingAfresh) {

@@ -184,27 +184,6 @@ class TopBars : public GameTest {
   }
 
  private:
-  // What changes on screen when the node is hidden.
-  engine::Rect inkOf(const engine::Node& node) {
-    const auto shot = [this] {
-      const std::span<const std::uint32_t> pixels = harness->shoot().pixels();
-      return std::vector<std::uint32_t>(pixels.begin(), pixels.end());
-    };
-    const std::vector<std::uint32_t> shown = shot();
-    auto& hidden = const_cast<engine::Node&>(node);
-    hidden.setVisible(false);
-    const std::vector<std::uint32_t> without = shot();
-    hidden.setVisible(true);
-    engine::Rect ink;
-    for (std::size_t i = 0; i < shown.size(); ++i) {
-      if (shown[i] == without[i]) continue;
-      const auto x = static_cast<double>(i % 1280);
-      const auto row = static_cast<double>(i / 1280);
-      ink = ink.united({x, 719 - row, 1, 1});
-    }
-    return ink;
-  }
-
   // Whether it is set as large as the same text would be on a line without end.
   bool isAtOwnSize(const engine::Label& label) {
     constexpr std::size_t kLongest = 100;
