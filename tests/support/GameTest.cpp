@@ -82,8 +82,10 @@ engine::Rect GameTest::inkOf(const engine::Node& node, std::optional<engine::Rec
   engine::Rect ink;
   for (std::size_t i = 0; i < shown.size(); ++i) {
     if (shown[i] == without[i]) continue;
-    const auto x = static_cast<double>(i % 1280);
-    const double y = 719 - static_cast<double>(i / 1280);
+    const std::size_t column = i % 1280;
+    const std::size_t row = i / 1280;
+    const auto x = static_cast<double>(column);
+    const double y = 719 - static_cast<double>(row);
     if (isWithin(x, y)) ink = ink.united({x, y, 1, 1});
   }
   return ink;
